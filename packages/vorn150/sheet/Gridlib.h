@@ -387,7 +387,7 @@ private:
     std::shared_ptr<GscExpr> callFirstExprFrom(int at);
     std::shared_ptr<GscExpr> emptyAfterCallsExprFrom(int at);
     std::shared_ptr<GscExpr> takingNoneExprFrom(int at); // null unless the name read alone takes none
-    void tighterAfterClassList(int at, GscValue& r);
+    void tighterAfterClassList(int at, GscValue& r, int below);
     std::shared_ptr<GscExpr> emptyBeforeDeepExprFrom(int at);
     std::shared_ptr<GscExpr> listRestExprFrom(std::shared_ptr<GscExpr> x, int at);
     bool listRestGoesOn(const GscExpr& x);

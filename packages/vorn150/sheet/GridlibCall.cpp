@@ -4174,31 +4174,8 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     sympos = cl.end - int(cl.name.name.size());
     r = classListRead(cl.name.name, at);
     callsRead = true; // the next name is read in the script's own context
-    if (x.listsTighter && n.readsEnd && !pureEval && x.tighterBelow != 3) {
-        // below a comparison (2) or a logic operator (1): the reader's levels binding tighter
-        // than it go on from the operand at the name's level, a comparison's after the adding one's
-        const int keep = nesting;
-        nesting = at;
-        try {
-            operandReady = true;
-            if (x.tighterBelow == 1)
-                compare();
-            else
-                addsub();
-        } catch (...) {
-            nesting = keep;
-            throw;
-        }
-        nesting = keep;
-        r = GscValue();
-        r.type = current.type;
-        r.value = current.value;
-        if (!current.text.isNull())
-            r.text = current.text;
-        return true;
-    }
     if (x.listsTighter && n.readsEnd && !pureEval) {
-        tighterAfterClassList(at, r);
+        tighterAfterClassList(at, r, x.tighterBelow);
         return true;
     }
     if (n.readsEnd && !pureEval)
@@ -4206,14 +4183,22 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     return true;
 }
 
-void TGridCalc::tighterAfterClassList(int at, GscValue& r)
+void TGridCalc::tighterAfterClassList(int at, GscValue& r, int below)
 {
-    // the operand read, the reader's multiplying level goes on from it at the name's level
+    // the operand read, the reader's levels binding tighter than the operator above the name go
+    // on from it at the name's level: the multiplying one below an adding operator (3), the
+    // adding one below a comparison (2), a comparison's after the adding one's below a logic
+    // operator (1)
     const int keep = nesting;
     nesting = at;
     try {
         operandReady = true;
-        muldiv();
+        if (below == 1)
+            compare();
+        else if (below == 2)
+            addsub();
+        else
+            muldiv();
     } catch (...) {
         nesting = keep;
         throw;

@@ -2757,7 +2757,8 @@ bool gscParseCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
     return true;
 }
 
-bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+// the value held read skipping; calls: with calls in it, their arguments read (and no range)
+static bool heldSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool calls)
 {
     k = GscSkip();
     GscExpr x;
@@ -2766,22 +2767,19 @@ bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     // the value held is no step: what the statements before it left stays held
     if (!readHeld(unit, pos, r) || r.expr() < 0 || r.finished < 0 || r.takes == 0)
         return false;
-    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.skippedCall)
+    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || (calls ? r.rangeAt >= 0 : r.skippedCall))
         return false;
     return skipRead(r, x, k);
 }
 
+bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return heldSkip(unit, pos, keywordOf, calc, k, false);
+}
+
 bool gscParseHeldCallSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
-    k = GscSkip();
-    GscExpr x;
-    Reader r(unit, keywordOf, calc, x);
-    r.steps = &k.steps;
-    if (!readHeld(unit, pos, r) || r.expr() < 0 || r.finished < 0 || r.takes == 0)
-        return false;
-    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.rangeAt >= 0)
-        return false;
-    return skipRead(r, x, k);
+    return heldSkip(unit, pos, keywordOf, calc, k, true);
 }
 
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

@@ -3283,41 +3283,12 @@ struct TGridCalc::SubRun {
             if (forHoldsRanges(s)) {
                 int headNest = 0;
                 c.steps += forHeadSteps(s, headNest);
-                c.ownContext(); // its variable's name read
-                c.resolved = nullptr;
-                c.contflag = false;
-                Nest stmt(c.nesting);
-                if (s.bodyRange) {
-                    // the header's last part read as a statement, the range as the symbol after it
-                    Nest part(c.nesting), expr(c.nesting);
-                    symbolAt(s.bodyAt, s.bodyLines);
-                }
-                runLoopBody(s.thenPart);
-                c.contflag = false;
-                if (s.rangeAfter)
-                    symbolAt(s.nextAt, s.nextLines);
+                forRangesBody(s);
                 continue;
             }
             if (whileHoldsRanges(s) || doHoldsRanges(s)) {
                 ++c.steps;
-                const int top = s.loopKind == 1 ? 0 : s.topIx;
-                if (top >= 0 && conditionNames(s.head[std::size_t(top)])) {
-                    c.ownContext();
-                    c.resolved = nullptr;
-                }
-                c.contflag = false;
-                Nest stmt(c.nesting);
-                if (s.bodyRange && s.loopKind == 2 && s.topIx < 0) {
-                    symbolAt(s.bodyAt, s.bodyLines); // a bare do: the range as the symbol after its word
-                } else if (s.bodyRange) {
-                    Nest expr(c.nesting); // the range as the symbol ending the condition's expression
-                    symbolAt(s.bodyAt, s.bodyLines);
-                }
-                runLoopBody(s.thenPart);
-                if (s.loopKind == 2 && s.bottomIx >= 0 && conditionNames(s.head[std::size_t(s.bottomIx)])) {
-                    c.ownContext();
-                    c.resolved = nullptr;
-                }
+                whileDoRangesBody(s);
                 continue;
             }
             if (s.rangeValue) {
@@ -3463,9 +3434,6 @@ struct TGridCalc::SubRun {
         }
     }
 
-    // the step limit met at the second step of a one-line if before a range (its word's, on its
-    // line) or of a return led by one (its value's, on the line the reader holds the range at);
-    // fails: the if's continue, outside any loop, failing at its word
     // A for holding ranges read skipping, the limit met at its step, at a part of its header
     // (each on its line) or in its body: read as runRanges reads it, up to the limit
     void rangeForLimit(const Stmt& s)
@@ -3484,6 +3452,13 @@ struct TGridCalc::SubRun {
                 return limit(h.lines);
             ++c.steps;
         }
+        forRangesBody(s); // raises the limit
+    }
+
+    // A for holding ranges read skipping, its header's steps counted: its variable's name read,
+    // the body's range as the symbol after the header's last part, the body, a range after it
+    void forRangesBody(const Stmt& s)
+    {
         c.ownContext(); // its variable's name read
         c.resolved = nullptr;
         c.contflag = false;
@@ -3494,6 +3469,34 @@ struct TGridCalc::SubRun {
             symbolAt(s.bodyAt, s.bodyLines);
         }
         runLoopBody(s.thenPart);
+        c.contflag = false;
+        if (s.rangeAfter)
+            symbolAt(s.nextAt, s.nextLines);
+    }
+
+    // A while or do holding ranges read skipping, its step counted: its top condition's names,
+    // the body's range as the symbol after its word or its condition, the body, its bottom
+    // condition's names
+    void whileDoRangesBody(const Stmt& s)
+    {
+        const int top = s.loopKind == 1 ? 0 : s.topIx;
+        if (top >= 0 && conditionNames(s.head[std::size_t(top)])) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
+        c.contflag = false;
+        Nest stmt(c.nesting);
+        if (s.bodyRange && s.loopKind == 2 && s.topIx < 0) {
+            symbolAt(s.bodyAt, s.bodyLines); // a bare do: the range as the symbol after its word
+        } else if (s.bodyRange) {
+            Nest expr(c.nesting); // the range as the symbol ending the condition's expression
+            symbolAt(s.bodyAt, s.bodyLines);
+        }
+        runLoopBody(s.thenPart);
+        if (s.loopKind == 2 && s.bottomIx >= 0 && conditionNames(s.head[std::size_t(s.bottomIx)])) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
     }
 
     // A while or do holding ranges read skipping, the limit met at its step or in its body, or a
@@ -3508,20 +3511,7 @@ struct TGridCalc::SubRun {
             return;
         }
         ++c.steps;
-        const int top = s.loopKind == 1 ? 0 : s.topIx;
-        if (top >= 0 && conditionNames(s.head[std::size_t(top)])) {
-            c.ownContext();
-            c.resolved = nullptr;
-        }
-        c.contflag = false;
-        Nest stmt(c.nesting);
-        if (s.bodyRange && s.loopKind == 2 && s.topIx < 0) {
-            symbolAt(s.bodyAt, s.bodyLines);
-        } else if (s.bodyRange) {
-            Nest expr(c.nesting);
-            symbolAt(s.bodyAt, s.bodyLines);
-        }
-        runLoopBody(s.thenPart); // raises the limit
+        whileDoRangesBody(s); // raises the limit
     }
 
     static bool nestFails(const char* why) { return std::strcmp(why, "エラー：式の入れ子が深すぎます") == 0; }
@@ -3544,6 +3534,9 @@ struct TGridCalc::SubRun {
         c.inloop = inloop;
     }
 
+    // the step limit met at the second step of a one-line if before a range (its word's, on its
+    // line) or of a return led by one (its value's, on the line the reader holds the range at);
+    // fails: the if's continue, outside any loop, failing at its word
     void limitInside(const Stmt& s, const char* fails)
     {
         ++c.steps;
