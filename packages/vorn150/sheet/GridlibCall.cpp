@@ -3527,16 +3527,16 @@ void TGridCalc::heldRestFailsAtOnce(int at)
     if (!binary || op.end >= n)
         return;
     const GscToken& right = u.tokenAt(op.end);
+    int closeLines = 0;
+    for (int p = pos; p < at;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        closeLines += t.kind == GscToken::LineEnd ? 1 : 0;
+        p = t.end;
+    }
     // "()\r\n) + not": the close stands lines below the symbol held, and fails on its own line
-    auto onCloseLine = [&] {
-        for (int p = pos; p < at;) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p)
-                break;
-            line += t.kind == GscToken::LineEnd ? 1 : 0;
-            p = t.end;
-        }
-    };
+    auto onCloseLine = [&] { line += closeLines; };
     // and, or and xor read their right operand past a not
     if (!logic && right.kind == GscToken::Name && wordIs(right, "not")) {
         onCloseLine();
@@ -3551,14 +3551,6 @@ void TGridCalc::heldRestFailsAtOnce(int at)
         && u.tokenAt(right.end).kind == GscToken::Name && wordIs(u.tokenAt(right.end), "not")) {
         onCloseLine();
         error(QStringLiteral("式の構文エラー"));
-    }
-    int closeLines = 0;
-    for (int p = pos; p < at;) {
-        const GscToken& t = u.tokenAt(p);
-        if (t.end <= p)
-            break;
-        closeLines += t.kind == GscToken::LineEnd ? 1 : 0;
-        p = t.end;
     }
     // ") + ((", ") + (" with nothing but line ends after it: each group's expression reads on
     // to the end, the innermost one deepest

@@ -891,6 +891,14 @@ struct TGridCalc::SubRun {
 
     // each list read as a statement after it leaves what its literals and signs leave, the
     // last one leaving a value first; where none does, what the statement's own reading leaves
+    // a variable holding a plain value: no grid property, record, list of texts or item, whose
+    // reading the reader does its own way
+    bool plainVariable(const TSymbol* v) const
+    {
+        return v->type == symVariable && !c.gridProps.contains(v) && v->valtype != symCellInfo
+            && v->valtype != symStrings && v->valtype != symItem;
+    }
+
     static bool piecesHeld(const Stmt& s)
     {
         if (s.pieceSkips.size() != std::size_t(s.listPieces))
@@ -4421,8 +4429,7 @@ struct TGridCalc::SubRun {
                     return;
             } else if (st.kind == Stmt::Assign) {
                 const TSymbol* t = c.getvarFolded(st.target.name, st.target.folded, -1);
-                if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
-                          || t->valtype == symStrings || t->valtype == symItem))
+                if (t && !plainVariable(t))
                     return;
             } else if (st.kind == Stmt::Expr) {
                 if (!firstReadsNothing(st.at))
@@ -4658,8 +4665,7 @@ struct TGridCalc::SubRun {
     bool readersTarget(const TSymbol* target) const
     {
         return target
-            && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
-                || target->valtype == symStrings || target->valtype == symItem);
+            && !plainVariable(target);
     }
 
     // A value failing before anything in it is read: the statement's step and a return's second
@@ -4852,8 +4858,7 @@ struct TGridCalc::SubRun {
                 const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
                 if (!v)
                     nowhereBeforeList(st, p, t.sym);
-                if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
-                    || v->valtype == symStrings || v->valtype == symItem)
+                if (!v || !plainVariable(v))
                     return;
                 plainValues = plainValues
                     && (v->valtype == symNumber || v->valtype == symInteger || v->valtype == symDouble
@@ -5020,8 +5025,7 @@ struct TGridCalc::SubRun {
                     name = t.sym;
                     return true;
                 }
-                if (v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
-                    || v->valtype == symStrings || v->valtype == symItem)
+                if (!plainVariable(v))
                     return false;
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName)) {
@@ -5053,8 +5057,7 @@ struct TGridCalc::SubRun {
                 ++operands;
                 if (t.kind == GscToken::Name) {
                     const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
-                    if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
-                        || v->valtype == symStrings || v->valtype == symItem)
+                    if (!v || !plainVariable(v))
                         return false;
                 }
             }
@@ -5234,8 +5237,7 @@ struct TGridCalc::SubRun {
                         *nowhere = t.sym;
                         return true;
                     }
-                    if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
-                        || v->valtype == symStrings || v->valtype == symItem)
+                    if (!v || !plainVariable(v))
                         return false;
                 }
             } else if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
@@ -5454,8 +5456,7 @@ struct TGridCalc::SubRun {
                         name = t.sym;
                         return true;
                     }
-                    if (v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
-                        || v->valtype == symStrings || v->valtype == symItem)
+                    if (!plainVariable(v))
                         return false;
                 }
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
@@ -6186,8 +6187,7 @@ struct TGridCalc::SubRun {
         const bool ret = st.deepRun == 3;
         if (st.deepRun == 2) {
             const TSymbol* t = c.getvarFolded(st.deepTarget.name, st.deepTarget.folded, -1);
-            if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
-                      || t->valtype == symStrings || t->valtype == symItem))
+            if (t && !plainVariable(t))
                 return;
         }
         GscUnit& u = c.unit();
@@ -6220,8 +6220,7 @@ struct TGridCalc::SubRun {
             return;
         if (st.kind == Stmt::Assign) {
             const TSymbol* t = c.getvarFolded(st.target.name, st.target.folded, -1);
-            if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
-                      || t->valtype == symStrings || t->valtype == symItem))
+            if (t && !plainVariable(t))
                 return;
         } else if (st.kind == Stmt::If) {
             if (st.x->spanLines != 0) // the error would name the deep group's line
