@@ -1945,6 +1945,43 @@ bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return true;
 }
 
+bool gscParseHeldArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "return then\r\n& w(n,\r\nx)", "return then\r\n+ g(1)\r\n& 2": the held value's calls, one
+    // whose arguments cross line ends made on its ")"'s line as in gscParseSpanArgsExpr, the
+    // others each on its own line
+    if (!gscParseHeldCallExpr(unit, pos, keywordOf, calc, x) || x.spanLines == 0 || x.indexedCall >= 0 || x.emptyList) {
+        x.ok = false;
+        return false;
+    }
+    for (GscCall& cl : x.calls) {
+        if (cl.listed || cl.listBelow) {
+            x.ok = false;
+            return false;
+        }
+        if (cl.lineAt >= 0)
+            continue;
+        if (cl.closedAt <= 0
+            || !eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; })) {
+            x.ok = false;
+            return false;
+        }
+        cl.lineAt = cl.closedAt;
+    }
+    if (std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& cl) { return cl.lineAt > x.spanLines; })) {
+        x.ok = false;
+        return false;
+    }
+    gscCallLines(x, 0);
+    for (const GscCall& cl : x.calls)
+        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
+            eachCallUnder(x, cl.args, [&x, &cl](int k) {
+                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
+                return true;
+            });
+    return true;
+}
+
 bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool oneLine,
                           bool listsBelow)
 {

@@ -2762,8 +2762,10 @@ struct TGridCalc::SubBuild::Builder {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseHeldCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             || std::any_of(x->calls.begin(), x->calls.end(),
-                           [&](const GscCall& k) { return k.lineAt != x->spanLines && !listOpensLastLine(at, k, x->spanLines); }))
-            return false;
+                           [&](const GscCall& k) { return k.lineAt != x->spanLines && !listOpensLastLine(at, k, x->spanLines); })) {
+            if (!gscParseHeldArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+                return false;
+        }
         b.exprs.push_back(std::move(x));
         GscExpr* v = b.exprs.back().get();
         st.kind = Stmt::Return;
