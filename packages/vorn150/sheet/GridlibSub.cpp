@@ -2414,7 +2414,7 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
-            && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
+            && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents) && !bareAmongCalls(st, ents)) [[unlikely]] {
             c.readerOnBody();
             leadElementListed(st);
             laterElementListed(st);
@@ -5780,6 +5780,33 @@ struct TGridCalc::SubRun {
         if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
             || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.bare.size() != x.names.size())
             return false;
+        bool called = false;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            if (ents[i] == &TGridCalc::unboundEntry)
+                return false;
+            if (ents[i]->type == symVariable)
+                continue;
+            if (ents[i]->type != symFunction)
+                return false;
+            called = true;
+        }
+        return called;
+    }
+
+    // "return 1\r\n+ g + LEN(1)": as bareOnLastLine with calls among the value, each found as a
+    // Sub or a built-in: the bare Subs run on their names' lines, the calls on their own
+    [[gnu::noinline]] bool bareAmongCalls(const Stmt& st, TSymbol* const* ents) const
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || !x.divBack.empty()
+            || x.bare.size() != x.names.size())
+            return false;
+        for (std::size_t k = 0; k < x.calls.size(); ++k) {
+            const TSymbol* e = ents[x.names.size() + k];
+            if (e == &TGridCalc::unboundEntry || e->type != symFunction || x.calls[k].listed || x.calls[k].lineAt < 0)
+                return false;
+        }
         bool called = false;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             if (ents[i] == &TGridCalc::unboundEntry)
