@@ -480,6 +480,8 @@ struct TGridCalc::SubBuild::Builder {
                     x = y;
                     st.bareSpan = true;
                 }
+            if (!x || listAfterBareLine(*x))
+                x = listBelowSpanned(x, at);
         }
         if (!x)
             return false;
@@ -509,6 +511,13 @@ struct TGridCalc::SubBuild::Builder {
         st.lastName = lastNameNode(*x);
         st.spanLines = x->spanLines;
         return true;
+    }
+    // "return 1 +\r\nLEN\r\n(1)": over line ends, a name read bare at a line's end called with
+    // the list first on the line after (as callsBelow reads it); else what was read before
+    [[gnu::noinline]] GscExpr* listBelowSpanned(GscExpr* x, int at)
+    {
+        GscExpr* y = callsBelow(at);
+        return y ? y : x;
     }
     // a value over line ends, nothing before its last one able to fail (gscParseSpanExpr)
     GscExpr* spanned(int at)
