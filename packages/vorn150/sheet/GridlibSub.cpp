@@ -5798,7 +5798,9 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] bool bareAmongCalls(const Stmt& st, TSymbol* const* ents) const
     {
         const GscExpr& x = *st.x;
-        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
+        // an assignment's target a plain variable or a new name, read before the value
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr
+             && !(st.kind == Stmt::Assign && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
             || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || !x.divBack.empty()
             || x.bare.size() != x.names.size())
             return false;

@@ -54,6 +54,21 @@ TEST(BareSubsAmongCalls, EachOnItsLine)
     runRows(rows, sizeof rows / sizeof rows[0]);
 }
 
+// assigned: the target found before the value, a Sub's change to it seen by the assignment
+TEST(BareSubsAmongCalls, Assigned)
+{
+    const Row rows[] = {
+        {kSubs + "m = 1\r\nx = g\r\n& h(m) -\r\ng\r\nx & c", "-52|string", "", "-52|string", "",
+         "5 8 9 10 2 3 3 6 6 2 3 3 13"},
+        {kSubs + "x = g +\r\nLEN\r\n('ab')\r\nx & c", "71|string", "", "71|string", "", "5 8 9 2 3 3 12"},
+        {kSubs + "c = g +\r\nh(c)\r\nc", "7|integer", "", "7|integer", "", "5 8 9 2 3 3 6 6 11"},
+        // g's count a number, the value a text
+        {kSubs + "sub f(n As Variant)\r\nc = 1\r\nc = h(c) &\r\ng\r\nreturn c\r\nend sub\r\nf(1) & '/' & c", "",
+         "2行目 : エラー：c は未定義です", "", "13行目 : c integer に stringは 代入できません", "5 8 9 15 10 11 6 6 2"},
+    };
+    runRows(rows, sizeof rows / sizeof rows[0]);
+}
+
 TEST(BareSubsAmongCalls, FailuresOnTheirLines)
 {
     const Row rows[] = {
