@@ -512,12 +512,22 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = x->spanLines;
         return true;
     }
-    // "return 1 +\r\nLEN\r\n(1)": over line ends, a name read bare at a line's end called with
-    // the list first on the line after (as callsBelow reads it); else what was read before
+    // "return 1 +\r\nLEN\r\n(1)": over line ends, a built-in named at a line's end called with
+    // the list first on the line after (as callsBelow reads it); else what was read before. A
+    // Sub there may take none, a name be found nowhere: the forms after this one tell those.
     [[gnu::noinline]] GscExpr* listBelowSpanned(GscExpr* x, int at)
     {
         GscExpr* y = callsBelow(at);
-        return y ? y : x;
+        if (!y)
+            return x;
+        for (const GscCall& cl : y->calls) {
+            if (!cl.listBelow)
+                continue;
+            const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+            if (!e || e->type != symFunction || !e->text.isEmpty())
+                return x;
+        }
+        return y;
     }
     // a value over line ends, nothing before its last one able to fail (gscParseSpanExpr)
     GscExpr* spanned(int at)
