@@ -387,7 +387,7 @@ public:
 
     // "((((…" opening more groups in a row on its line than the reader's limit, none of them
     // closed before the text's end: the reader fails inside the run at any nesting
-    bool opensPastToEnd() const
+    [[gnu::noinline]] bool opensPastToEnd() const
     {
         const int n = int(unit.text.size());
         int i = start, run = 0;
@@ -414,7 +414,7 @@ public:
         return true;
     }
     // the run and all after it to the text's end stand as an empty literal, never read
-    int passOpenToEnd()
+    [[gnu::noinline]] int passOpenToEnd()
     {
         x.nest = kMaxDepth + 1;
         x.tooDeep = true;
