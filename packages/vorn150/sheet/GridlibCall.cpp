@@ -365,6 +365,19 @@ int bareCallBeforeOpen(GscUnit& u, const GscExpr& x, TSymbol* const* ents, const
     return -1;
 }
 
+// "w(1) + g * ((((…": the Sub named bare (bareCall, from bareCallBeforeOpen) first in the last
+// right operand, the reader calling it after the left operands; -1 where it stands elsewhere
+int bareFirstInLastOperand(GscUnit& u, const GscExpr& x, const GroupsAfterCalls& deep, int bareCall)
+{
+    if (bareCall < 0 || deep.from < 0 || deep.from >= x.endPos)
+        return -1;
+    const int ref = x.nodes[std::size_t(bareCall)].ref;
+    if (std::find(deep.names.begin(), deep.names.end(), ref) == deep.names.end())
+        return -1;
+    const GscToken& t = u.tokenAt(deep.from);
+    return t.kind == GscToken::Name && t.end == x.bare[std::size_t(ref)].end ? bareCall : -1;
+}
+
 // A call alone whose last argument alone goes past the limit: the reader reads the other
 // arguments, then fails at the nesting there. right: the last argument's own groups.
 GroupsAfterCalls deepLastArgument(GscUnit& u, const GscExpr& x, int start)
@@ -2267,10 +2280,15 @@ bool TGridCalc::compiledCallAssign()
         return false;
     // "x = w(g * ((((…": the Sub named bare before the parenthesis past room called first
     // (after the call's other arguments: literals and variables only)
-    const int bareCall = ((openFails && !nowhere) || (lastArg && x.calls.size() == 1)) && inportCall == nullptr
-                                 && !plainNames(deep, ents, gridProps)
-                             ? bareCallBeforeOpen(unit(), x, ents, gridProps, a->exprStart, kNestLimit - nesting - 1, false)
-                             : -1;
+    bool lastBare = deep.right >= 0 && !lastArg && !nowhere && !openFails && !callsNothing;
+    int bareCall = ((openFails && !nowhere) || (lastArg && x.calls.size() == 1) || lastBare) && inportCall == nullptr
+                           && !plainNames(deep, ents, gridProps)
+                       ? bareCallBeforeOpen(unit(), x, ents, gridProps, a->exprStart, kNestLimit - nesting - 1, false)
+                       : -1;
+    if (lastBare) {
+        bareCall = bareFirstInLastOperand(unit(), x, deep, bareCall);
+        lastBare = bareCall >= 0;
+    }
     if ((deep.right >= 0 || callsNothing) && bareCall < 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
     // "x = v((((…" on a text: its one argument read to the nesting error, nothing before it
@@ -2294,7 +2312,7 @@ bool TGridCalc::compiledCallAssign()
     line += below; // computed on the value's line
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     const QString name = readTarget();
-    if (bareCall >= 0) {
+    if (bareCall >= 0 && !lastBare) {
         evalNode(x, bareCall, ents, x.literals.data());
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
@@ -2305,6 +2323,8 @@ bool TGridCalc::compiledCallAssign()
     if (deep.right >= 0 && !lastArg) {
         for (const int at : deep.lefts)
             evalNode(x, at, ents, x.literals.data());
+        if (lastBare)
+            evalNode(x, bareCall, ents, x.literals.data());
         if (nowhere)
             undefinedName(nowhere->sym);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -2577,10 +2597,15 @@ bool TGridCalc::compiledCallStatement()
     if (x.listRest && inportCall)
         return false;
     // "h(1, g * ((((…": the Sub named bare before the parenthesis past room called first
-    const int bareCall = (openFails || (lastArg && x.calls.size() == 1)) && inportCall == nullptr
-                                 && !plainNames(deep, ents, gridProps)
-                             ? bareCallBeforeOpen(u, x, ents, gridProps, sympos, kNestLimit - nesting - 1, named)
-                             : -1;
+    bool lastBare = deep.right >= 0 && !lastArg && !openFails;
+    int bareCall = (openFails || (lastArg && x.calls.size() == 1) || lastBare) && inportCall == nullptr
+                           && !plainNames(deep, ents, gridProps)
+                       ? bareCallBeforeOpen(u, x, ents, gridProps, sympos, kNestLimit - nesting - 1, named)
+                       : -1;
+    if (lastBare) {
+        bareCall = bareFirstInLastOperand(u, x, deep, bareCall);
+        lastBare = bareCall >= 0;
+    }
     if ((deep.right >= 0 || openFails) && bareCall < 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
     if (lastArg && !rootCallsFunction(x, ents))
@@ -2598,7 +2623,7 @@ bool TGridCalc::compiledCallStatement()
     // expression the statement reads
     leadShift = named;
     callsRead = true;
-    if (bareCall >= 0) {
+    if (bareCall >= 0 && !lastBare) {
         evalNode(x, bareCall, ents, x.literals.data());
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
@@ -2610,6 +2635,8 @@ bool TGridCalc::compiledCallStatement()
     if (deep.right >= 0 && !lastArg) {
         for (const int a : deep.lefts)
             evalNode(x, a, ents, x.literals.data());
+        if (lastBare)
+            evalNode(x, bareCall, ents, x.literals.data());
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     if (!inportCall)

@@ -752,6 +752,9 @@ bool gscZeroDivisor(GscNode::Op op, const GscValue& R);
 bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // As gscParseCallChainExpr, with groups past its depth read so.
 bool gscParseDeepCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// As gscParseDeepExpr, a run of groups past the reader's limit left open to the text's end
+// standing in for all after it.
+bool gscParseDeepOpenExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // From start, one sign at most and more than room "(" in a row (GridlibVm.cpp).
 bool gscOpensPast(GscUnit& u, int start, int room, int end);
 // From start, plain names and literals between operators, then a not where an operand stands

@@ -24,6 +24,7 @@ int restOfLine(GscUnit& unit, int p)
 // past the reader's nesting limit, so that the forms raise its nesting error themselves; far
 // deeper ones are left to the reader, which stops at the limit (the parse's stack stays bounded)
 constexpr int kMaxDepth = 420;
+constexpr int kNestLimitRead = 400; // the reader's own limit
 
 class Reader {
 public:
@@ -382,6 +383,50 @@ public:
         return node(GscNode::Lit, -1, -1, addLiteral(GscValue()));
     }
 
+    bool atTextEnd() const { return type == stDelimiter && sym.isEmpty() && pos >= int(unit.text.size()); }
+
+    // "((((…" opening more groups in a row on its line than the reader's limit, none of them
+    // closed before the text's end: the reader fails inside the run at any nesting
+    [[gnu::noinline]] bool opensPastToEnd() const
+    {
+        const int n = int(unit.text.size());
+        int i = start, run = 0;
+        for (; i < n; ++run) {
+            const GscToken& t = unit.tokenAt(i);
+            if (!(t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String("(")) || t.end <= i)
+                break;
+            i = t.end;
+        }
+        if (run <= kNestLimitRead)
+            return false;
+        for (int open = run; i < n;) {
+            const GscToken& t = unit.tokenAt(i);
+            if (t.end <= i)
+                return false;
+            if (t.type == stDelimiter && t.kind != GscToken::String) {
+                if (t.sym == QLatin1String("("))
+                    ++open;
+                else if (t.sym == QLatin1String(")") && --open == 0)
+                    return false;
+            }
+            i = t.end;
+        }
+        return true;
+    }
+    // the run and all after it to the text's end stand as an empty literal, never read
+    [[gnu::noinline]] int passOpenToEnd()
+    {
+        x.nest = kMaxDepth + 1;
+        x.tooDeep = true;
+        while (!atTextEnd())
+            if (!take())
+                return -1;
+        if (lineBefore) // the text's end on a later line: the error would be named there
+            return -1;
+        openEnded = true;
+        return node(GscNode::Lit, -1, -1, addLiteral(GscValue()));
+    }
+
     // "a, b, …": each an expression of its own, up to the symbol after the last
     bool argList(std::vector<int>& into)
     {
@@ -681,11 +726,19 @@ public:
             if (!take())
                 return -1;
         } else if (type == stDelimiter && sym == QLatin1String("(")) {
+            if (openDeep && opensPastToEnd()) [[unlikely]]
+                return passOpenToEnd();
             if (!take())
                 return -1;
             n = expr();
             if (n >= 0 && !(type == stDelimiter && sym == QLatin1String(")")))
                 listFailed(true);
+            if (n >= 0 && openEnded && atTextEnd()) {
+                // the groups around the run left open end with the text, never read past it
+                grouped.push_back(n);
+                groupEnd = pos;
+                return n;
+            }
             if (n < 0 || !(type == stDelimiter && sym == QLatin1String(")")))
                 return -1;
             grouped.push_back(n);
@@ -1300,6 +1353,8 @@ public:
     const GscToken* name = nullptr;
     int depth = 0;
     bool standIn = false; // past kMaxDepth a group reads as an empty literal (gscParseDeepExpr)
+    bool openDeep = false;   // and a run of groups past the reader's limit left open to the text's end
+    bool openEnded = false;  // such a run has been read
     // a range with no "]" after its corners is the whole expression: its index (openRange)
     bool openRanges = false;
     bool rangeLines = false; // a range's corners and "]" may stand on later lines
@@ -1435,10 +1490,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
                      bool chainLines = false, bool listsBelow = false,
-                     const std::vector<QString>* listChains = nullptr, bool endAgain = false)
+                     const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.openDeep = openDeep && standIn && !spans;
     r.endAgain = endAgain && !spans;
     r.listChains = listChains;
     r.listsBelow = listsBelow && spans;
@@ -1537,9 +1593,20 @@ bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         && x.nest > kMaxDepth;
 }
 
+bool gscParseDeepOpenExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, true, false,
+                        false, false, false, false, nullptr, false, true)
+        && x.nest > kMaxDepth)
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseDeepCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    if (parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 0, false, false, false, true, true)
+    if (parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 0, false, false, false, true, true,
+                        false, false, false, false, nullptr, false, true)
         && x.nest > kMaxDepth)
         return true;
     x.ok = false;

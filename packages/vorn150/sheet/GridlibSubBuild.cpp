@@ -122,6 +122,15 @@ struct TGridCalc::SubBuild::Builder {
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
+    // the same where the groups are left open to the text's end
+    GscExpr* deepOpenExpr(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseDeepOpenExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
     // "if 1 then y = -((((…": an assignment whose value goes past the parser's depth fails at
     // its nesting wherever it is read, running or skipping; the reader reads it (in a block's
     // part too, where reading it skipped fails so)
@@ -156,7 +165,8 @@ struct TGridCalc::SubBuild::Builder {
                 --open;
             p = t.end;
         }
-        if (open != 0)
+        // left open, the run goes on to the text's end, where nothing after it is read
+        if (open != 0 && !(open > 0 && end >= n))
             return false;
         byReader(st, end, 1);
         st.isAssign = assign;
@@ -274,6 +284,8 @@ struct TGridCalc::SubBuild::Builder {
     bool deepReturn(Stmt& st, int valueAt)
     {
         const GscExpr* x = deepExpr(valueAt);
+        if (!x)
+            x = deepOpenExpr(valueAt);
         if (!x || x->spanLines != 0 || x->endPos <= valueAt)
             return false;
         byReader(st, valueAt, -1);
