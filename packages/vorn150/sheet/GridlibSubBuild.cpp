@@ -592,6 +592,16 @@ struct TGridCalc::SubBuild::Builder {
     {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanArgsExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+            return listedArgsOverLines(st, a);
+        spannedCallsAssign(st, a, std::move(x));
+        return true;
+    }
+    // "a = LEN(COLSTRINGS(1)(2)\r\n)": the same with a list after a value among the arguments
+    // (gscParseSpanArgsListedExpr); read skipped it is the reader's, as every list is (oneStep)
+    bool listedArgsOverLines(Stmt& st, const GscAssign& a)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanArgsListedExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x))
             return false;
         spannedCallsAssign(st, a, std::move(x));
         return true;
