@@ -517,7 +517,8 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            && !gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         // a Sub called by its bare name runs on its name's line, as spannedBare's do
         for (GscCall& cl : x->bare)

@@ -39,6 +39,12 @@ const std::vector<TwoRunCase> kErrors = {
         {false, 64, 100000, "a = LEN(COLSTRINGS(1)(nope)\r\n)\r\na",
          "", "1行目 : エラー：nope は未定義です",
          "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "a = LEN(COLSTRINGS(1)(2 / 0)\r\n)\r\na",
+         "", "1行目 : ゼロ除算エラー",
+         "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 0\r\na = LEN(COLSTRINGS(1)(2 / k)\r\n)\r\na",
+         "", "2行目 : ゼロ除算エラー",
+         "", "2行目 : ゼロ除算エラー"},
         {false, 64, 100000, "a = LEN(COLSTRINGS(1)(2)\r\n, 3)\r\na",
          "", "2行目 : 引数の数が間違っています LEN    (String) As Integer",
          "", "2行目 : 引数の数が間違っています LEN    (String) As Integer"},
@@ -102,6 +108,34 @@ const std::vector<TwoRunCase> kBlocks = {
          "", "3行目 : エラー：実行ステップ数の上限を超えました"},
 };
 
+// the value returned, or standing as a statement
+const std::vector<TwoRunCase> kReturnsAndStatements = {
+        {false, 64, 100000, "sub g(k As Variant)\r\nreturn LEN(COLSTRINGS(1)(k)\r\n) * k\r\nend sub\r\ng(2) & g(3)",
+         "23|string", "",
+         "23|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k then\r\nreturn LEN(ROWSTRINGS(1)(k)\r\n) & k\r\nelse\r\nreturn 0\r\nend\r\nend sub\r\ng(2)",
+         "12|string", "",
+         "12|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k > 2 then\r\nreturn LEN(ROWSTRINGS(1)(k)\r\n)\r\nend\r\nreturn LEN(COLSTRINGS(1)(k)\r\n) + nope\r\nend sub\r\ng(3) & g(1)",
+         "", "3行目 : )がありません",
+         "", "3行目 : )がありません"},
+        {false, 64, 100000, "sub g(k As Variant)\r\nreturn LEN(CELLS(1, 1)(k)\r\n)\r\nend sub\r\ng(1)",
+         "", "2行目 : LEN：関数呼び出しに')'がありません",
+         "", "2行目 : LEN：関数呼び出しに')'がありません"},
+        {false, 64, 100000, "x = 1\r\nLEN(COLSTRINGS(1)(2)\r\n) + x",
+         "2|double", "",
+         "2|double", ""},
+        {false, 64, 100000, "LEN(COLSTRINGS(1)(nope)\r\n)",
+         "", "1行目 : エラー：nope は未定義です",
+         "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 0\r\nif x then\r\nLEN(COLSTRINGS(1)(2)\r\n)\r\nend\r\nx",
+         "", "3行目 : )がありません",
+         "", "3行目 : )がありません"},
+        {true, 64, 100000, "sub g(k As Variant)\r\nreturn LEN(COLSTRINGS(1)(k)\r\n) * k\r\nend sub\r\ng(2) & g(3)",
+         "23|string", "",
+         "", "1行目 : Sub：g は定義済です "},
+};
+
 TEST(ListedArgsOverLines, ValuesRead)
 {
     runTwoRunCases(kValues);
@@ -115,6 +149,11 @@ TEST(ListedArgsOverLines, ErrorsAndTheirLines)
 TEST(ListedArgsOverLines, InBlocksAndSubs)
 {
     runTwoRunCases(kBlocks);
+}
+
+TEST(ListedArgsOverLines, ReturnsAndStatements)
+{
+    runTwoRunCases(kReturnsAndStatements);
 }
 
 // a goto loop runs it pass by pass; at every step limit the error names the reader's line
