@@ -3659,7 +3659,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
-        bool calls = false, dots = false, divs = false, corners = false, args = false;
+        bool calls = false, dots = false, divs = false, corners = false, args = false, listed = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
@@ -3672,6 +3672,11 @@ struct TGridCalc::SubBuild::Builder {
             b.exprs.push_back(std::move(w));
             x = b.exprs.back().get();
             calls = args = true;
+        } else if (auto lw = std::make_unique<GscExpr>(); gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *lw)) {
+            // "if LEN(COLSTRINGS(1)(2)\r\n) then": the same, the list read on its value's line
+            b.exprs.push_back(std::move(lw));
+            x = b.exprs.back().get();
+            calls = args = listed = true;
         } else if (auto d = std::make_unique<GscExpr>(); dotsSpanned(at, *d)) {
             // "if SELF.\r\nROWCOUNT = 9 then": its line ends only those after chains' dots,
             // which the chains cross as they are computed; all else is computed on the line it
@@ -3690,7 +3695,7 @@ struct TGridCalc::SubBuild::Builder {
         }
         // a name that is a Sub where it runs is left to the reader there
         if (!divs && !corners
-            && (calls ? !callsAlone(*x)
+            && (calls ? !(listed ? failsAtNothing(*x, true) : callsAlone(*x))
                       : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
                           && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
             if ((calls && !args) || dots || !(x = dividedOverLines(at)))
@@ -4186,6 +4191,10 @@ struct TGridCalc::SubBuild::Builder {
     {
         const int from = u.tokenAt(st.at).end;
         if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
+            return false;
+        // a condition over line ends before its then, a list in it: the reader's, counted from
+        // the if's own line
+        if (st.thenAfter && st.x && st.x->spanLines > 0 && readsLists(*st.x))
             return false;
         st.skipNest = std::max(st.skipNest, 1);
         if (const char* why = nullptr; listFailsSkipped(st, from, false, &why)) {

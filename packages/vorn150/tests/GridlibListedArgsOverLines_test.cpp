@@ -136,6 +136,34 @@ const std::vector<TwoRunCase> kReturnsAndStatements = {
          "", "1行目 : Sub：g は定義済です "},
 };
 
+// an if's condition, its then after the last ")": read skipped it fails at the list on the if's line
+const std::vector<TwoRunCase> kConditions = {
+        {false, 64, 100000, "a = 0\r\nif LEN(COLSTRINGS(1)(2)\r\n) then a = 3\r\na",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "a = 0\r\nif LEN(COLSTRINGS(1)(2)\r\n) = 2 then a = 3 else a = 4\r\na",
+         "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 100000, "a = 0\r\nif LEN(COLSTRINGS(1)(2)\r\n) then\r\na = 3\r\nend\r\na",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\na = 0\r\nif LEN(f(1)(2)\r\n) then a = 3\r\na",
+         "", "7行目 : LEN：関数呼び出しに')'がありません",
+         "", "7行目 : LEN：関数呼び出しに')'がありません"},
+        {false, 64, 100000, "a = 0\r\nif LEN(COLSTRINGS(1)(2 / 0)\r\n) then a = 3\r\na",
+         "", "2行目 : ゼロ除算エラー",
+         "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "a = 0\r\nfor i = 1 to 0\r\nif LEN(COLSTRINGS(1)(2)\r\n) then a = 3\r\nnext\r\na",
+         "", "3行目 : )がありません",
+         "", "3行目 : )がありません"},
+        {false, 64, 100000, "a = 0\r\nif 0 then\r\nif LEN(COLSTRINGS(1)(2)\r\n) then\r\na = 3\r\nend\r\nend\r\na",
+         "", "3行目 : )がありません",
+         "", "3行目 : )がありません"},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif LEN(ROWSTRINGS(1)(k)\r\n) = 1 then\r\nreturn k * 10\r\nend\r\nreturn k\r\nend sub\r\ng(1) & g(3)",
+         "1030|string", "",
+         "1030|string", ""},
+};
+
 TEST(ListedArgsOverLines, ValuesRead)
 {
     runTwoRunCases(kValues);
@@ -156,6 +184,11 @@ TEST(ListedArgsOverLines, ReturnsAndStatements)
     runTwoRunCases(kReturnsAndStatements);
 }
 
+TEST(ListedArgsOverLines, Conditions)
+{
+    runTwoRunCases(kConditions);
+}
+
 // a goto loop runs it pass by pass; at every step limit the error names the reader's line
 TEST(ListedArgsOverLines, StepLimits)
 {
@@ -163,6 +196,10 @@ TEST(ListedArgsOverLines, StepLimits)
                   "c = 0\r\ns = 0\r\nlabel again\r\nc = c + 1\r\ns = s + LEN(COLSTRINGS(1)(c)\r\n) * c\r\n"
                   "if c < 3 then goto again\r\ns",
                   "2 3 4 5 7 7 4 5 7 7 4 5 7 7 8", "6|integer", "", "6|integer", ""});
+    runStepSweep({false,
+                  "c = 0\r\na = 0\r\nlabel again\r\nc = c + 1\r\nif LEN(COLSTRINGS(1)(c)\r\n) then a = a + c\r\n"
+                  "if c < 2 then goto again\r\na",
+                  "2 3 4 5 6 7 7 4 5 6 7 7 8", "3|integer", "", "3|integer", ""});
     runStepSweep({true,
                   "sub g(k As Variant)\r\nif k then\r\nb = LEN(ROWSTRINGS(1)(k)\r\n) + k\r\nend\r\nreturn b\r\n"
                   "end sub\r\ng(1) & g(2)",
