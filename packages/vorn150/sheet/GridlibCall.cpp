@@ -4109,8 +4109,18 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
         symbol = QStringLiteral(")");
         symtype = stDelimiter;
         sympos = cl.end - 1;
-        v = classListRead(cl.name.name, at);
+        if (cl.listed && cl.linesAfter) [[unlikely]] {
+            // an argument's list read on its call's line, the reader crossing the line ends after
+            // it; the value goes on on its last line
+            const int last = line;
+            line -= cl.linesAfter;
+            v = classListRead(cl.name.name, at);
+            line = last;
+        } else {
+            v = classListRead(cl.name.name, at);
+        }
     } else if (cl.listed) {
+        line -= cl.linesAfter; // the argument ends on its call's line
         // an argument's reading ends at the list's "(": a division the value is the divisor of
         // is made, then the "(" is found where the argument list's ")" should stand
         if (cl.divides != GscNode::Lit) {

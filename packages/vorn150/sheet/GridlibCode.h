@@ -909,6 +909,9 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
                           bool oneLine = false, bool listsBelow = false);
 // The same where a call's arguments cross line ends, none holding a call: it runs on its ")"'s line.
 bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with a list after a call's value among the arguments, on that call's line
+// (GscCall::listed): read at run time there, as on one line.
+bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Its calls' line ends after them, computed past more line ends after the value.
 void gscCallLines(GscExpr& x, int past);
 // A comment (at pos) read as an empty operand, the expression going on with an operator

@@ -2071,6 +2071,46 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return ok;
 }
 
+bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "a = LEN(COLSTRINGS(1)(2)\r\n)": the reader reads the list where the call stands, then
+    // crosses the line ends to the outer call's ")"
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, true, nullptr, 0, true)
+          && x.spanLines > 0 && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
+        x.ok = false;
+        return false;
+    }
+    bool crossed = false, listed = false;
+    for (GscCall& cl : x.calls) {
+        if (cl.listBelow || (cl.listed && cl.lineAt < 0)) {
+            x.ok = false;
+            return false;
+        }
+        listed = listed || cl.listed;
+        if (cl.lineAt >= 0)
+            continue;
+        if (!eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; })) {
+            x.ok = false;
+            return false;
+        }
+        cl.lineAt = cl.closedAt;
+        crossed = true;
+    }
+    if (!crossed || !listed) {
+        x.ok = false;
+        return false;
+    }
+    gscCallLines(x, 0);
+    for (const GscCall& cl : x.calls)
+        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
+            eachCallUnder(x, cl.args, [&x, &cl](int k) {
+                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
+                return true;
+            });
+    return true;
+}
+
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true);

@@ -548,7 +548,8 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            && !gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         // a Sub called by its bare name runs on its name's line, as spannedBare's do
         for (GscCall& cl : x->bare)
@@ -623,6 +624,16 @@ struct TGridCalc::SubBuild::Builder {
     {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanArgsExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+            return listedArgsOverLines(st, a);
+        spannedCallsAssign(st, a, std::move(x));
+        return true;
+    }
+    // "a = LEN(COLSTRINGS(1)(2)\r\n)": the same with a list after a value among the arguments
+    // (gscParseSpanArgsListedExpr); read skipped it is the reader's, as every list is (oneStep)
+    bool listedArgsOverLines(Stmt& st, const GscAssign& a)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanArgsListedExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x))
             return false;
         spannedCallsAssign(st, a, std::move(x));
         return true;
@@ -3681,7 +3692,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
-        bool calls = false, dots = false, divs = false, corners = false, args = false;
+        bool calls = false, dots = false, divs = false, corners = false, args = false, listed = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
@@ -3694,6 +3705,11 @@ struct TGridCalc::SubBuild::Builder {
             b.exprs.push_back(std::move(w));
             x = b.exprs.back().get();
             calls = args = true;
+        } else if (auto lw = std::make_unique<GscExpr>(); gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *lw)) {
+            // "if LEN(COLSTRINGS(1)(2)\r\n) then": the same, the list read on its value's line
+            b.exprs.push_back(std::move(lw));
+            x = b.exprs.back().get();
+            calls = args = listed = true;
         } else if (auto d = std::make_unique<GscExpr>(); dotsSpanned(at, *d)) {
             // "if SELF.\r\nROWCOUNT = 9 then": its line ends only those after chains' dots,
             // which the chains cross as they are computed; all else is computed on the line it
@@ -3712,7 +3728,7 @@ struct TGridCalc::SubBuild::Builder {
         }
         // a name that is a Sub where it runs is left to the reader there
         if (!divs && !corners
-            && (calls ? !callsAlone(*x)
+            && (calls ? !(listed ? failsAtNothing(*x, true) : callsAlone(*x))
                       : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
                           && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
             if ((calls && !args) || dots || !(x = dividedOverLines(at)))
@@ -4208,6 +4224,10 @@ struct TGridCalc::SubBuild::Builder {
     {
         const int from = u.tokenAt(st.at).end;
         if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
+            return false;
+        // a condition over line ends before its then, a list in it: the reader's, counted from
+        // the if's own line
+        if (st.thenAfter && st.x && st.x->spanLines > 0 && readsLists(*st.x))
             return false;
         st.skipNest = std::max(st.skipNest, 1);
         if (const char* why = nullptr; listFailsSkipped(st, from, false, &why)) {
