@@ -1970,7 +1970,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x))
-            return closeRangeRest(st, at) || closeCallRest(st, at);
+            return closeRangeRest(st, at) || closeCallRest(st, at) || closeChainRest(st, at);
         if (!x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, 1);
@@ -2168,6 +2168,35 @@ struct TGridCalc::SubBuild::Builder {
         st.restNest = k.nest;
         st.restEnd = k.endPos;
         st.restLists = true;
+        return true;
+    }
+    // ") + g.CELL(1, i)": chains in the rest on the ")"'s line. Run, the reader's statement
+    // (heldRestWithChains computes it); read skipped, one step where the skipped reading takes
+    // it on its line with its lists
+    [[gnu::noinline]] bool closeChainRest(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!gscParseRestChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.emptyList)
+            return false;
+        byReader(st, x.endPos, -1);
+        GscSkip k;
+        if (!gscParseRestDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) || !k.ok || k.lines != 0
+            || k.spanLines != 0 || k.rangeDepth != 0 || k.endPos != x.endPos || k.nest <= 0)
+            return true;
+        // a dot whose value stays the context after it is the reader's to follow
+        if (lastNameDot(k) >= 0)
+            return true;
+        for (const GscSkipStep& ks : k.steps)
+            if (ks.kind != GscSkipStep::Load && ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Own
+                && ks.kind != GscSkipStep::NextArg && ks.kind != GscSkipStep::Dot)
+                return true;
+        st.skipSteps = 1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        st.restNest = k.nest;
+        st.restEnd = k.endPos;
+        st.restLists = true;
+        st.restDots = true;
         return true;
     }
     // A statement led by a range on one line. Read skipped, its corners are read with the
