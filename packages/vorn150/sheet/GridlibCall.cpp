@@ -1276,11 +1276,11 @@ bool TGridCalc::holdsCall(const GscExpr& x, int node, std::size_t call) const
 }
 
 // The list after a file's call near the nesting limit: the reader's limit met while it is read
-// skipping, at the script's level and closed on its line; in a Sub's body it stays the reader's.
+// skipping, where it is closed on its line (in a Sub's body too, as deep as its callers stand).
 [[gnu::noinline]] bool TGridCalc::deepListLeft(int listAt) const
 {
     const int d = listDepth(const_cast<TGridCalc*>(this)->unit(), listAt);
-    return nesting + d + 8 > kNestLimit && (depth > 1 || d >= int(text.size()));
+    return nesting + d + 8 > kNestLimit && d >= int(text.size());
 }
 
 // the call alone or under its sign is all the statement's expression: the statement reads it
