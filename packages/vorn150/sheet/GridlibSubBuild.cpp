@@ -1638,6 +1638,18 @@ struct TGridCalc::SubBuild::Builder {
             return !commentAt(p);
         return isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "div") || isOp(t, "mod") || isOp(t, "not");
     }
+    // the symbol at p is the second of a comparison whose first, "<" or ">", stands at opAt
+    bool comparisonSecond(int opAt, int p) const
+    {
+        if (opAt < 0 || u.tokenAt(opAt).end != p)
+            return false;
+        const GscToken& f = u.tokenAt(opAt);
+        const GscToken& t = u.tokenAt(p);
+        if (f.kind != GscToken::Other || t.kind != GscToken::Other || f.type != stOperator || t.type != stOperator)
+            return false;
+        return (f.sym == QLatin1String("<") && (t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
+            || (f.sym == QLatin1String(">") && t.sym == QLatin1String("="));
+    }
     // "y = f(0) & not x": a not where an operand stands, outside any group, fails there once
     // what stands before it is computed. That is computed from the text cut at the operator
     // before the word: what it computes beyond the reader (the operators left pending, at
@@ -1652,6 +1664,11 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
                 return false;
+            if (comparisonSecond(opAt, p)) { // "<>", "<=", ">=": one operator, cut at its first symbol
+                notAfter = -1;
+                p = t.end;
+                continue;
+            }
             // (a division fails as the symbol after its divisor is read: one on this line, the
             // not's or an operator before it)
             const bool failing = (t.kind == GscToken::Other && t.type == stOperator
