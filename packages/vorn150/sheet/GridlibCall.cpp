@@ -1289,11 +1289,11 @@ bool TGridCalc::holdsCall(const GscExpr& x, int node, std::size_t call) const
 }
 
 // The list after a file's call near the nesting limit: the reader's limit met while it is read
-// skipping, at the script's level and closed on its line; in a Sub's body it stays the reader's.
+// skipping, where it is closed on its line (in a Sub's body too, as deep as its callers stand).
 [[gnu::noinline]] bool TGridCalc::deepListLeft(int listAt) const
 {
     const int d = listDepth(const_cast<TGridCalc*>(this)->unit(), listAt);
-    return nesting + d + 8 > kNestLimit && (depth > 1 || d >= int(text.size()));
+    return nesting + d + 8 > kNestLimit && d >= int(text.size());
 }
 
 // the call alone or under its sign is all the statement's expression: the statement reads it
@@ -3865,7 +3865,7 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     if (!keep->ok && shape == 0)
         heldRestRangeFails(at);
     if (!keep->ok && shape != 2)
-        return heldRestWithCalls(at, shape);
+        return heldRestWithCalls(at, shape) || heldRestWithChains(at, shape);
     GscExpr& x = *keep;
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
     // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
@@ -4008,6 +4008,47 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
     }
     leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+// ") + g.CELL(1, i)", "()) & g.NAME": the rest after the ")" reads chains on its own line, each
+// member found beforehand as the reader's expression finds it from the value held. Near the
+// nesting limit the reader counts the chain's lists itself.
+bool TGridCalc::heldRestWithChains(int at, int shape)
+{
+    if (!(current.type == symInteger || current.type == symDouble || current.type == symString) || lazyEnd)
+        return false;
+    GscUnit& u = unit();
+    const std::shared_ptr<GscExpr> keep = parsedSlot(u.restChainExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseRestChainExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
+    GscExpr& x = *keep;
+    if (!x.ok || x.chains.empty() || !x.calls.empty() || !x.bare.empty() || x.spanLines != 0 || x.emptyName >= 0
+        || x.indexedCall >= 0 || x.listRest || x.emptyList || nesting + x.nest + 2 > kNestLimit)
+        return false;
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** entries = buf.data();
+    if (!bindChains(x) || !bindNamesWithItems(x, entries))
+        return false;
+    for (std::size_t i = 0; i < x.names.size(); ++i)
+        if (entries[i]->type != symVariable || gridProps.contains(entries[i]))
+            return false;
+    if (shape == 1) {
+        getsymbol(); // the first ")", an empty operand
+        getsymbol(); // the group's close, the operand held
+    }
+    std::vector<GscValue> lits = x.literals;
+    lits[0].type = current.type;
+    lits[0].value = current.value;
+    lits[0].text = current.text;
+    if (!x.names.empty()) {
+        ownContext();
+        resolved = entries[x.names.size() - 1];
+    }
+    memberBase = nesting;
+    GscValue v = evalNode(x, x.root, entries, lits.data());
+    lastNameRead(x, entries);
+    holdValue(x, x.root, entries, std::move(v));
     return true;
 }
 

@@ -591,6 +591,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
     // And those with calls on the ")"'s own line (gscParseRestCallExpr).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restCallExprs;
+    // And those with chains on it (gscParseRestChainExpr).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> restChainExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberChains; // gscParseDotNumberChain
@@ -834,12 +836,16 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ") + h(2)": the same with calls in it, on the ")"'s own line
 bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// ") + g.CELL(1, i)": the same with chains in it and no calls, on the ")"'s own line
+bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same ending the text with an operator, the reader's empty operand after it (") +").
 bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ")\r\n+ $[1, 2]": the ranges' rest on the line below the ")", nothing else read before it
 bool gscParseRestRangeBelowExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same read skipping: the ")" an empty operand, nothing held read from it.
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
+// the same on its line with members' dots in it (") + g.CELL(1, i)")
+bool gscParseRestDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest = false);
 bool gscParseRangedSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest);

@@ -2393,6 +2393,17 @@ bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return heldOperandIn(x);
 }
 
+bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, true, false, true)
+        || x.literals.empty() || !x.calls.empty() || x.chains.empty() || !x.ranges.empty() || x.spanLines != 0
+        || x.dotLines != 0) {
+        x.ok = false;
+        return false;
+    }
+    return heldOperandIn(x);
+}
+
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // ") + $[i, 2]": ranges on the rest's own line, each closed there, made as the reader makes
@@ -2790,6 +2801,11 @@ bool gscParseDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, spans, false, false, true);
+}
+
+bool gscParseRestDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, false, false, true, true);
 }
 
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)

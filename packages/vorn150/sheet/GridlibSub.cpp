@@ -819,7 +819,8 @@ struct TGridCalc::SubRun {
     {
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
-            if (!gscParseRestSkipExpr(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k, s.spanLines != 0)
+            if (!(s.restDots ? gscParseRestDotSkipExpr(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k)
+                             : gscParseRestSkipExpr(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k, s.spanLines != 0))
                 || k->endPos != s.restEnd)
                 k->ok = false;
             k->keywords = c.keywordStamp;

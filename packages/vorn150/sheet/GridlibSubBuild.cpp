@@ -1680,6 +1680,18 @@ struct TGridCalc::SubBuild::Builder {
             return !commentAt(p);
         return isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "div") || isOp(t, "mod") || isOp(t, "not");
     }
+    // the symbol at p is the second of a comparison whose first, "<" or ">", stands at opAt
+    bool comparisonSecond(int opAt, int p) const
+    {
+        if (opAt < 0 || u.tokenAt(opAt).end != p)
+            return false;
+        const GscToken& f = u.tokenAt(opAt);
+        const GscToken& t = u.tokenAt(p);
+        if (f.kind != GscToken::Other || t.kind != GscToken::Other || f.type != stOperator || t.type != stOperator)
+            return false;
+        return (f.sym == QLatin1String("<") && (t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
+            || (f.sym == QLatin1String(">") && t.sym == QLatin1String("="));
+    }
     // "y = f(0) & not x": a not where an operand stands, outside any group, fails there once
     // what stands before it is computed. That is computed from the text cut at the operator
     // before the word: what it computes beyond the reader (the operators left pending, at
@@ -1694,6 +1706,11 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
                 return false;
+            if (comparisonSecond(opAt, p)) { // "<>", "<=", ">=": one operator, cut at its first symbol
+                notAfter = -1;
+                p = t.end;
+                continue;
+            }
             // (a division fails as the symbol after its divisor is read: one on this line, the
             // not's or an operator before it)
             const bool failing = (t.kind == GscToken::Other && t.type == stOperator
@@ -2012,7 +2029,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x))
-            return closeRangeRest(st, at) || closeCallRest(st, at);
+            return closeRangeRest(st, at) || closeCallRest(st, at) || closeChainRest(st, at);
         if (!x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, 1);
@@ -2210,6 +2227,35 @@ struct TGridCalc::SubBuild::Builder {
         st.restNest = k.nest;
         st.restEnd = k.endPos;
         st.restLists = true;
+        return true;
+    }
+    // ") + g.CELL(1, i)": chains in the rest on the ")"'s line. Run, the reader's statement
+    // (heldRestWithChains computes it); read skipped, one step where the skipped reading takes
+    // it on its line with its lists
+    [[gnu::noinline]] bool closeChainRest(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!gscParseRestChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.emptyList)
+            return false;
+        byReader(st, x.endPos, -1);
+        GscSkip k;
+        if (!gscParseRestDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) || !k.ok || k.lines != 0
+            || k.spanLines != 0 || k.rangeDepth != 0 || k.endPos != x.endPos || k.nest <= 0)
+            return true;
+        // a dot whose value stays the context after it is the reader's to follow
+        if (lastNameDot(k) >= 0)
+            return true;
+        for (const GscSkipStep& ks : k.steps)
+            if (ks.kind != GscSkipStep::Load && ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Own
+                && ks.kind != GscSkipStep::NextArg && ks.kind != GscSkipStep::Dot)
+                return true;
+        st.skipSteps = 1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        st.restNest = k.nest;
+        st.restEnd = k.endPos;
+        st.restLists = true;
+        st.restDots = true;
         return true;
     }
     // A statement led by a range on one line. Read skipped, its corners are read with the
