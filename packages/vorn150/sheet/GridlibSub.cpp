@@ -2822,7 +2822,7 @@ struct TGridCalc::SubRun {
                     break;
                 }
                 steps += head + bp.steps;
-                nest = std::max(nest, 4 + std::max(headNest, bp.nest));
+                nest = std::max(nest, loopNest(4 + headNest, bp));
                 ranges = true;
                 continue;
             }
@@ -2833,7 +2833,7 @@ struct TGridCalc::SubRun {
                 if (!keepCurrent || !planLoopBody(s.thenPart, before0 + steps + 1, bp, depth + 1)
                     || (bp.fails && !nestFails(bp.fails)) || bp.deepIf)
                     return false;
-                nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
+                nest = std::max(nest, loopNest(8 + condNest(s), bp));
                 ranges = true;
                 if (stop == list.size()
                     && (bp.fails || bp.stop < s.thenPart.size() || bp.inside || bp.walked
@@ -3521,6 +3521,11 @@ struct TGridCalc::SubRun {
         ++c.steps;
         whileDoRangesBody(s); // raises the limit
     }
+
+    // how deep a loop holding ranges read skipping goes: its own reading (its header or
+    // condition, the range after it one deeper still), and its body's statements one deeper
+    // than the loop, as deep as they go in their list
+    static int loopNest(int own, const RangePlan& bp) { return std::max({own, 8, 1 + bp.nest}); }
 
     static bool nestFails(const char* why) { return std::strcmp(why, "エラー：式の入れ子が深すぎます") == 0; }
 
