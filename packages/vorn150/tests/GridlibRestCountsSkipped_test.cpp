@@ -20,6 +20,11 @@ TEST(RestCountsSkipped, FailWhereTheRangeCloses)
         {"c = 1\r\nif 0 then\r\nfor j = 1 to 2\r\nif c then\r\n$[j, 2] & $[1, 2] & $[1]\r\nend\r\nnext\r\nelse\r\nc = "
          "4\r\nend\r\nc",
          "", "5行目 : エラー：引数の個数が合いません"},
+        // in an if's part, the corners over line ends
+        {"c = 1\r\nif 0 then\r\nfor j = 1 to 2\r\nif c then\r\nc = 2\r\n$[j, 2] & $[1,\r\n\r\n2, 3]\r\nend\r\nnext\r\nend\r\nc",
+         "", "8行目 : エラー：引数の個数が合いません"},
+        {"c = 1\r\nwhile 0\r\nif c then\r\nwhile c\r\nc = 2\r\n$[c, 2] & $[1,\r\n2,\r\n3]\r\nwend\r\nend\r\nwend\r\nc", "",
+         "8行目 : エラー：引数の個数が合いません"},
         // the count right: nothing fails
         {"c = 1\r\nif 0 then\r\nwhile c\r\nc = 2\r\n$[1, 2] & $[1,\r\n2]\r\nwend\r\nend\r\nc", "1|integer", ""},
         // run, and read skipping in a loop's last pass
