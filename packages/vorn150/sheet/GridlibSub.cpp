@@ -2806,7 +2806,7 @@ struct TGridCalc::SubRun {
                 const long long head = forHeadSteps(s, headNest);
                 RangePlan bp;
                 if (!planLoopBody(s.thenPart, before0 + steps + head, bp, depth + 1)
-                    || (bp.fails && !nestFails(bp.fails)) || bp.deepIf)
+                    || (bp.fails && !bodyFails(bp.fails)) || bp.deepIf)
                     return false;
                 if (bp.fails || bp.stop < s.thenPart.size() || bp.inside || bp.walked
                     || c.steps + before0 + steps + head + bp.steps > c.steplimit) {
@@ -2823,7 +2823,7 @@ struct TGridCalc::SubRun {
                     break;
                 }
                 steps += head + bp.steps;
-                nest = std::max(nest, 4 + std::max(headNest, bp.nest));
+                nest = std::max(nest, loopNest(4 + headNest, bp));
                 ranges = true;
                 continue;
             }
@@ -2832,9 +2832,9 @@ struct TGridCalc::SubRun {
                 // deeper, each by statementskip: read whole within the limit, else the reader's
                 RangePlan bp;
                 if (!keepCurrent || !planLoopBody(s.thenPart, before0 + steps + 1, bp, depth + 1)
-                    || (bp.fails && !nestFails(bp.fails)) || bp.deepIf)
+                    || (bp.fails && !bodyFails(bp.fails)) || bp.deepIf)
                     return false;
-                nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
+                nest = std::max(nest, loopNest(8 + condNest(s), bp));
                 ranges = true;
                 if (stop == list.size()
                     && (bp.fails || bp.stop < s.thenPart.size() || bp.inside || bp.walked
@@ -2992,8 +2992,21 @@ struct TGridCalc::SubRun {
                                       || (ifReturnsRange(list[i - 1]) && list[i - 1].thenPart[0].rangeAfter))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
-                if (!k)
-                    return false;
+                if (!k) {
+                    // a range of a wrong count in the rest fails once the statement's step is read
+                    int line = -1;
+                    const char* why = stop == list.size() ? restCountFails(s, c.nesting + depth + 1, line) : nullptr;
+                    if (!why || !limitIn(i, steps, 1))
+                        return false;
+                    ranges = true;
+                    nest = std::max(nest, 4);
+                    if (stop == list.size()) {
+                        stop = i;
+                        fails = why;
+                        failLine = line;
+                    }
+                    break;
+                }
                 // a one-line if's part may end with it, its range then the statement after the list
                 if (s.rangeAfter
                     && !(i + 1 < list.size() ? list[i + 1].rangeLed && list[i + 1].at == s.nextAt : !nested))
@@ -3523,7 +3536,19 @@ struct TGridCalc::SubRun {
         whileDoRangesBody(s); // raises the limit
     }
 
+    // how deep a loop holding ranges read skipping goes: its own reading (its header or
+    // condition, the range after it one deeper still), and its body's statements one deeper
+    // than the loop, as deep as they go in their list
+    static int loopNest(int own, const RangePlan& bp) { return std::max({own, 8, 1 + bp.nest}); }
+
     static bool nestFails(const char* why) { return std::strcmp(why, "エラー：式の入れ子が深すぎます") == 0; }
+    // a loop's body failing read skipping where its statements stand: too deep, or a range's
+    // count or type wrong
+    static bool bodyFails(const char* why)
+    {
+        return nestFails(why) || std::strcmp(why, "エラー：引数の個数が合いません") == 0
+            || std::strcmp(why, "エラー：型が合いません") == 0;
+    }
 
     // A loop's body read skipping as the reader reads it, inside a loop: a continue there is
     // no failure
@@ -3939,6 +3964,83 @@ struct TGridCalc::SubRun {
         k->keywords = stampNow;
         s.rangeNames = names;
         return k.get();
+    }
+
+    // A statement led by a range read skipping whose rest holds a range of a wrong count, the
+    // rest no deeper than the limit allows at level n: the error that range raises once its
+    // corners are read, and the line its "]" stands on (null: not such a statement)
+    [[gnu::noinline]] const char* restCountFails(const Stmt& s, int n, int& line)
+    {
+        if (!s.rangeLed || s.rangeAfter || !(s.kind == Stmt::Expr || s.rangeCorners) || !s.x || (LOGLEVEL & DM_CALC))
+            return nullptr;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        const int size = int(c.text.size());
+        if (s.at < 0 || s.at >= size || s.x->endPos > size)
+            return nullptr;
+        auto isSym = [](const GscToken& t, const char* w) {
+            return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(w);
+        };
+        const int open = int(c.text.indexOf(QLatin1String("$["), s.at));
+        if (!isSym(u.tokenAt(s.at), "$[") || open < 0 || open + 2 != u.tokenAt(s.at).end
+            || (open > 0 && !c.text.at(open - 1).isSpace()))
+            return nullptr;
+        // the leading range's close, and the line ends before it
+        int close = -1, lines = 0;
+        for (int p = s.at, depth = 0, i = 0; p < size && i < 4096; ++i) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return nullptr;
+            lines += t.kind == GscToken::LineEnd;
+            if (isSym(t, "$["))
+                ++depth;
+            else if (isSym(t, "]") && --depth == 0) {
+                close = t.end;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || close > s.x->endPos)
+            return nullptr;
+        QString text = c.text;
+        text.replace(open, close - open, QStringLiteral("0").leftJustified(close - open));
+        GscUnit cut(text);
+        GscSkip r;
+        std::vector<int> closeLines;
+        bool read = gscParseRangedSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
+        if (!read) { // its corners over line ends
+            r = GscSkip();
+            read = gscParseRestCornersFailSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r, closeLines);
+        }
+        if (!read)
+            return nullptr;
+        if (r.endPos != s.x->endPos || r.lists || r.openLines >= 0 || n + r.nest + 8 * (r.rangeDepth + 1) > kNestLimit)
+            return nullptr;
+        const char* why = rangeFails(r);
+        if (!why)
+            return nullptr;
+        // the failing range's "]": the closes counted in the order the ranges close
+        std::size_t failAt = 0;
+        for (const GscSkipStep& ks : r.steps) {
+            if (ks.kind != GscSkipStep::RangeClose)
+                continue;
+            if (ks.lit != 2 && ks.lit != 4)
+                break;
+            ++failAt;
+        }
+        std::size_t closes = 0;
+        for (int p = close; p < r.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Hash || t.kind == GscToken::Slash)
+                return nullptr;
+            lines += t.kind == GscToken::LineEnd;
+            if (isSym(t, "]") && closes++ == failAt) {
+                line = s.lines + lines;
+                return why;
+            }
+            p = t.end;
+        }
+        return nullptr;
     }
 
     // a return's word read: its value is a statement of its own, its step counted

@@ -2296,8 +2296,8 @@ struct TGridCalc::SubBuild::Builder {
         text.replace(d, close - d, QStringLiteral("0").leftJustified(close - d));
         GscUnit whole(text);
         GscSkip k;
-        if (!gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || k.spanLines == 0
-            || k.endPos <= close || k.endPos >= n || !lineEndAt(u.text, k.endPos))
+        if (!(gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || cornersCountFail(whole, at, k))
+            || k.spanLines == 0 || k.endPos <= close || k.endPos >= n || !lineEndAt(u.text, k.endPos))
             return false;
         int nx = k.endPos, nxLines = 0;
         skipLines(nx, nxLines);
@@ -2314,6 +2314,13 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
         return true;
+    }
+    // the same, a range's count in the rest wrong: read skipped, it fails where that range closes
+    [[gnu::noinline]] bool cornersCountFail(GscUnit& whole, int at, GscSkip& k) const
+    {
+        std::vector<int> closeLines;
+        k = GscSkip();
+        return gscParseRestCornersFailSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k, closeLines);
     }
     // A statement led by a range whose corners span lines, or ended by another range: what
     // follows the range is read from the text with the corners put as "0,0" (the reader holds
