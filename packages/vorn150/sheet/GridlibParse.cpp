@@ -589,9 +589,12 @@ public:
         pos = restOfLine(unit, pos);
         usable = true;
         comment = false;
-        GscValue v;
-        v.type = stVariant;
-        const int l = addLiteral(std::move(v));
+        int l = -1; // read skipping it loads nothing: the comma has cleared the value
+        if (!steps) {
+            GscValue v;
+            v.type = stVariant;
+            l = addLiteral(std::move(v));
+        }
         if (!take())
             return -1;
         finished = node(GscNode::Lit, -1, -1, l);
@@ -662,7 +665,7 @@ public:
                 steps->push_back({GscSkipStep::Negate, -1});
             return negate ? node(GscNode::Neg, n) : n;
         }
-        if (comment && left < 0 && spans && !steps && takes == commaTakes) [[unlikely]]
+        if (comment && left < 0 && spans && takes == commaTakes) [[unlikely]]
             return emptyArgument();
         if (textEndAgain && left >= 0 && type == stDelimiter && sym.isEmpty()
             && pos >= int(unit.text.size())) [[unlikely]] {
@@ -727,7 +730,10 @@ public:
                     return -1;
                 while (type == stDelimiter && sym == QLatin1String(",")) {
                     steps->push_back({GscSkipStep::NextArg, -1});
-                    if (!take() || expr() < 0)
+                    if (!take())
+                        return -1;
+                    commaTakes = takes;
+                    if (expr() < 0)
                         return -1;
                 }
                 --depth;

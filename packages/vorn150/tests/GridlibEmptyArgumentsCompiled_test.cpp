@@ -64,4 +64,30 @@ TEST(EmptyArgumentsCompiled, StepsInLoops)
     runStepSweep({false, inFor.c_str(), "4 5 5 5 6 2 2", "", typeError, "", typeError}, "g");
 }
 
+// read skipping the comment loads nothing (the comma has cleared the value); the blocks around
+// it go on as run
+TEST(EmptyArgumentsCompiled, ReadSkippingInBlocks)
+{
+    const std::string afterContinue =
+        withH("sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i < 3 then continue\r\nreturn h(i, // c\r\n+ n)\r\nnext\r\nend sub\r\nf(3)");
+    const std::string thenSkipped = withH("sub f(n As Variant)\r\nif n > 5 then\r\nreturn h(n, // c\r\n\r\n* 2)\r\nelse\r\nn = n + 1\r\nend\r\n"
+                                          "return n\r\nend sub\r\nf(3)");
+    const std::string nowhereSkipped =
+        withH("sub f(n As Variant)\r\nif n > 5 then\r\ny = h(n, // c\r\n& nope)\r\nend\r\nreturn n\r\nend sub\r\nf(3)");
+    const std::string topWhile =
+        withH("k = 0\r\nwhile k < 3\r\nk = k + 1\r\nif k < 3 then\r\ncontinue\r\nend\r\ny = h(k, // c\r\n- 1)\r\nwend\r\ny");
+    const char* defined = "1行目 : Sub：h は定義済です ";
+    std::vector<TwoRunCase> cases;
+    for (const auto& [script, value] : {std::pair{&afterContinue, "3|3|string"}, {&thenSkipped, "4|integer"},
+                                        {&nowhereSkipped, "3|integer"}, {&topWhile, "3|-1|string"}}) {
+        cases.push_back({false, 64, 100000, script->c_str(), value, "", value, ""});
+        cases.push_back({true, 64, 100000, script->c_str(), value, "", "", defined});
+    }
+    runTwoRunCases(cases);
+    runStepSweep({false, afterContinue.c_str(), "4 11 5 5 5 6 6 7 7 9 6 6 7 7 9 6 6 7 7 2 2", "3|3|string", "", "3|3|string", ""},
+                 "h");
+    runStepSweep({false, topWhile.c_str(), "4 5 6 7 8 10 6 7 8 10 6 7 8 10 2 2 12 6 7 8 10 13", "3|-1|string", "", "3|-1|string", ""},
+                 "h");
+}
+
 } // namespace
