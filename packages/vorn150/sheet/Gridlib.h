@@ -556,6 +556,7 @@ private:
     [[noreturn, gnu::noinline]] void noListAfter(int nameEnd, const TSymbol& fn);
     // the symbol after a bare name, line ends aside, starts with "(": a Sub found there late reads it
     bool listAfterBare(const GscExpr& x, std::size_t name);
+    bool bareFailsWhereRead(const GscExpr& x, std::size_t name);
     bool namedBareWithoutList(GscExpr& x, std::size_t name);
     // names the reader reads after a file read in the caller's scope: one found nowhere yet is
     // looked up where it is read; unread: names the reader never reaches (failing before them),

@@ -439,6 +439,7 @@ public:
                 return true;
             if (!take())
                 return false;
+            commaTakes = takes;
         }
     }
 
@@ -622,6 +623,29 @@ public:
                 x.calls[j].argOf = k;
     }
 
+    // "h(n, // c\r\n+ 1)": a comment first in an argument after a comma is an empty operand, the
+    // reader's value cleared for that argument; it reads on from the next line's symbol
+    [[gnu::noinline]] int emptyArgument()
+    {
+        // a call read before it that takes none fails on its own line: the reader's
+        if (!x.calls.empty())
+            return -1;
+        emptyArgs = true;
+        pos = restOfLine(unit, pos);
+        usable = true;
+        comment = false;
+        int l = -1; // read skipping it loads nothing: the comma has cleared the value
+        if (!steps) {
+            GscValue v;
+            v.type = stVariant;
+            l = addLiteral(std::move(v));
+        }
+        if (!take())
+            return -1;
+        finished = node(GscNode::Lit, -1, -1, l);
+        return finished;
+    }
+
     // A call with a list after it as the divisor: should its argument end at the list, the
     // division is made with its value alone
     void divisor(int r, GscNode::Op op)
@@ -686,6 +710,8 @@ public:
                 steps->push_back({GscSkipStep::Negate, -1});
             return negate ? node(GscNode::Neg, n) : n;
         }
+        if (comment && left < 0 && spans && takes == commaTakes) [[unlikely]]
+            return emptyArgument();
         if (textEndAgain && left >= 0 && type == stDelimiter && sym.isEmpty()
             && pos >= int(unit.text.size())) [[unlikely]] {
             // the reader's empty operand there leaves the value held, the left operand's; line
@@ -757,7 +783,10 @@ public:
                     return -1;
                 while (type == stDelimiter && sym == QLatin1String(",")) {
                     steps->push_back({GscSkipStep::NextArg, -1});
-                    if (!take() || expr() < 0)
+                    if (!take())
+                        return -1;
+                    commaTakes = takes;
+                    if (expr() < 0)
                         return -1;
                 }
                 --depth;
@@ -1393,6 +1422,8 @@ public:
     // name too where an operator follows its lists on their line
     int emptyEnds = 0;
     int argDepth = -1;    // the depth a call's arguments are read at
+    int commaTakes = -1;  // the symbols taken as the last comma between arguments was
+    bool emptyArgs = false; // a comment read as such an argument (emptyArgument)
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
     // values continued on later lines: taken across line ends, and the line ends so taken
@@ -1551,6 +1582,10 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         if (rg.openLines > 0 && rg.lateLeaf < 0)
             return false;
     }
+    if (r.emptyArgs && std::any_of(x.calls.begin(), x.calls.end(), [&r](const GscCall& c) {
+            return c.lineAt >= 0 && c.lineAt < r.spanLines;
+        }))
+        return false; // a call on a line before the last might take none and fail there
     takeReading(x, r, root);
     for (const GscChain& ch : x.chains)
         x.dotLines += ch.dotLines;

@@ -2984,7 +2984,7 @@ struct TGridCalc::SubBuild::Builder {
         if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
             noneLedReturn(st);
         if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
-            read = commentedListReturn(st);
+            read = commentedListReturn(st) || commentInListReturn(st);
         const int own = miscounted - before - (miscountFails - failsBefore);
         if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
@@ -5494,6 +5494,136 @@ struct TGridCalc::SubBuild::Builder {
             } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                        || t.kind == GscToken::FalseName) {
                 argStart = false;
+            } else {
+                return false;
+            }
+            p = t.end;
+        }
+        if (failLines < 0)
+            return false;
+        // the list's close, then its line's end
+        for (int depth = 1; depth > 0;) {
+            if (p >= n)
+                return false;
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++ln;
+            } else if (commentAt(p)) {
+                p = commentEnd(p);
+                continue;
+            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                ++depth;
+            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                --depth;
+            }
+            p = t.end;
+        }
+        const int end = lineRest(p);
+        if (end < n && !lineEndAt(u.text, end))
+            return false;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, end, -1);
+        listFails(st, 2, ")がありません");
+        st.listFailLines = failLines;
+        st.listFailReturn = true;
+        st.listDeep = 0;
+        st.skipNest = 2 + 2 + 1;
+        st.skipNames = true;
+        st.spanLines = ln; // the next statement's lines are counted from here
+        readerLead(st);
+        return true;
+    }
+
+    // "return t(k * 2 // c\r\n)", "return t(k + // c\r\n'x')": a comment in the list leading the
+    // value, after an operand or an operator. Run, it is the reader's; read skipping, the reader
+    // wants the list's ")" at the comment after an operand, at the symbol after it (a name, a
+    // number, a text) after an operator, after the return's two steps.
+    [[gnu::noinline]] bool commentInListReturn(Stmt& st)
+    {
+        const int from = st.from, fromLines = st.fromLines;
+        int at = from, lines = fromLines;
+        skipLines(at, lines);
+        if (at >= n || !isOp(u.tokenAt(at), "return"))
+            return false;
+        const int valueAt = u.tokenAt(at).end;
+        if (valueAt >= n || lineEndAt(u.text, valueAt))
+            return false;
+        const GscToken& nm = u.tokenAt(valueAt);
+        if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0 || nm.end >= n
+            || charAt(u.text, nm.end) != QLatin1Char('('))
+            return false;
+        auto commentEnd = [&](int p) {
+            while (p < n && u.text.at(p) != QLatin1Char('\r') && u.text.at(p) != QLatin1Char('\n'))
+                ++p;
+            return p;
+        };
+        auto plainOperator = [](const GscToken& t) { return t.kind == GscToken::Other && t.type == stOperator; };
+        // 0: an operand wanted after "(" or ","; 1: after an operator; 2: after an operand
+        int p = u.tokenAt(nm.end).end, ln = 0, failLines = -1, state = 0;
+        bool compared = false;
+        while (p < n && failLines < 0) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++ln;
+                p = t.end;
+                continue;
+            }
+            if (commentAt(p)) {
+                if (state == 2) {
+                    failLines = ln;
+                    break;
+                }
+                if (state != 1)
+                    return false; // first in an argument: commentedListReturn's
+                p = commentEnd(p);
+                while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+                    ++ln;
+                    p = u.tokenAt(p).end;
+                }
+                if (p >= n)
+                    return false;
+                // (a text whose first character is ")" the reader takes for the close)
+                const GscToken& o = u.tokenAt(p);
+                if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
+                      || (o.kind == GscToken::Name && o.type == stName && keyword(o) == 0)))
+                    return false;
+                failLines = ln;
+                break;
+            }
+            if (state == 2) {
+                if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(",")) {
+                    state = 0;
+                    compared = false;
+                } else if (plainOperator(t) || (t.kind == GscToken::Slash && t.type == stOperator)) {
+                    // a second comparison at the argument's level ends it there: the reader's own
+                    const bool comparison = t.sym == QLatin1String("=") || t.sym == QLatin1String("<")
+                                            || t.sym == QLatin1String(">") || t.sym == QLatin1String("<>")
+                                            || t.sym == QLatin1String("<=") || t.sym == QLatin1String(">=");
+                    if (comparison && compared)
+                        return false;
+                    compared = compared || comparison;
+                    state = 1;
+                } else {
+                    return false;
+                }
+            } else if (t.kind == GscToken::Name) {
+                if (t.type != stName || keyword(t) != 0 || charAt(u.text, t.end) == QLatin1Char('(')
+                    || charAt(u.text, t.end) == QLatin1Char('.'))
+                    return false;
+                state = 2;
+            } else if (t.kind == GscToken::Number || t.kind == GscToken::String) {
+                state = 2;
+            } else if (t.kind == GscToken::Other && t.type == stOperator
+                       && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
+                // a sign: the operand still wanted
             } else {
                 return false;
             }

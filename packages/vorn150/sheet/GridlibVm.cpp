@@ -618,6 +618,15 @@ GscExpr* TGridCalc::commentHeldExprAt(int at)
                         [&](GscExpr& x) { gscParseCommentHeldExpr(u, at, &TGridCalc::keywordOf, this, x); });
 }
 
+// "s = w & nope & // c", "s = p & // c": a name found nowhere, or a Sub taking parameters named
+// bare, fails as it is read (unboundName), after the calls before it
+bool TGridCalc::bareFailsWhereRead(const GscExpr& x, std::size_t i)
+{
+    const GscName& nm = x.names[i];
+    const TSymbol* f = getvarFolded(nm.name, nm.folded, -1);
+    return (!f || (f->type == symFunction && !f->text.isEmpty())) && !listAfterBare(x, i);
+}
+
 bool TGridCalc::compiledCommentLastBare()
 {
     // the value's names variables or Subs called by their bare names, a comment standing for
@@ -641,17 +650,22 @@ bool TGridCalc::compiledCommentLastBare()
         return false;
     NameEntries held;
     TSymbol** ents = held.of(*x);
-    bool called = false;
+    bool called = false, failing = false;
     for (std::size_t i = 0; i < x->names.size(); ++i) {
         TSymbol* e = bindName(x->names[i]);
         if (!e && (e = bindBare(*x, i)))
             called = true;
+        if (!e && bareFailsWhereRead(*x, i)) {
+            ents[i] = &unboundEntry;
+            failing = true;
+            continue;
+        }
         if (!e || gridProps.contains(e) || e->valtype == symItem
             || (e->type != symVariable && !(e->type == symFunction && !e->text.isEmpty())))
             return false;
         ents[i] = e;
     }
-    if (!called) // variables alone: spanExprAt's
+    if (!called && !failing) // variables alone: spanExprAt's
         return false;
     // the target read first, as a name is read
     const QString name = readAssignTarget(target);
