@@ -2373,9 +2373,14 @@ bool TGridCalc::compiledOpenList()
         if (!plain(u.tokenAt(a), false)) {
             // a name found nowhere fails as the list reaches it: nothing before it computes
             const GscToken& t = u.tokenAt(a);
-            if (keywordOf(this, t) == 0 && !getvarFolded(t.sym, t.folded, -1))
+            if (keywordOf(this, t) != 0)
+                return false;
+            const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+            if (!e)
                 undefinedName(t.sym);
-            return false;
+            // the sheet's own property ("ROWCOUNT") is read with nothing that fails
+            if (!(e->type == symVariable && e->valtype != symItem && gridProps.contains(e)))
+                return false;
         }
     if (o.after >= 0 && u.tokenAt(o.after).kind == GscToken::Name && !plain(u.tokenAt(o.after), true))
         return false;

@@ -2,7 +2,8 @@
 // inside if, for, while and do blocks. Run, a name found nowhere fails as the list reaches it,
 // else the symbol after the last argument fails as the list's ")" on that symbol's line; an
 // operator word there goes on with the argument. Read skipped, the list fails at that symbol
-// with no name looked up; the blocks around it find their ends on the lines after it.
+// with no name looked up; the blocks around it find their ends on the lines after it. A text
+// opening with ")" there is taken for the list's close.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,19 @@ const std::vector<BlockCase> kBlocks = {
         // the inner if skipped on the first call, before the second could run it
         {kW + "sub f(k As Variant)\r\nif k then\r\nif k > 1 then\r\nreturn SELF.CELLS(1, k, nope\r\nend\r\nend\r\nreturn 'n' & k\r\nend sub\r\nf(1) & f(2)",
          "", "9行目 : )がありません"},
+        // the sheet's properties read before the name found nowhere, or before the symbol after
+        // the list; a parameter of a property's name is a plain variable
+        {kW + "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(ROWCOUNT, zz\r\nend\r\nreturn 2\r\nend sub\r\nf(1)", "",
+         "7行目 : エラー：zz は未定義です"},
+        {kW + "sub f(k As Variant)\r\nreturn SELF.CELLS(COLCOUNT, NAME\r\nx = 1\r\nend sub\r\nf(1)", "",
+         "7行目 : CELLS：関数呼び出しに')'がありません"},
+        {kW + "sub f(ROWCOUNT As Variant)\r\nreturn SELF.CELLS(ROWCOUNT, zz\r\nend sub\r\nf(1)", "", "6行目 : エラー：zz は未定義です"},
+        // a text opening with ")" on the next line closes the list, run or read skipped
+        {kW + "sub f(k As Variant)\r\nreturn SELF.CELLS(1, k\r\n')x'\r\nend sub\r\nf(1)", "|cellinfo", ""},
+        {kW + "k = 1\r\nSELF.CELLS(1, k\r\n')x'\r\nk", "1|integer", ""},
+        {kW + "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, k\r\n')x'\r\nend\r\nend sub\r\nf(1)", "|cellinfo", ""},
+        {kW + "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, k\r\n')x'\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0)", "n|string",
+         ""},
 };
 
 // the Sub called inside k groups
