@@ -5338,6 +5338,8 @@ struct TGridCalc::SubBuild::Builder {
         if (at >= n)
             return false;
         const GscToken& t = u.tokenAt(at);
+        if (t.kind == GscToken::Name && t.type == stName && keyword(t) == 0)
+            return openListStatement(st, at, lines);
         if (t.kind != GscToken::Name || !isOp(t, "return") || t.end >= n || lineEndAt(u.text, t.end))
             return false;
         const GscToken& e = u.tokenAt(t.end);
@@ -5362,6 +5364,30 @@ struct TGridCalc::SubBuild::Builder {
         if (openListEnds(o)) {
             listFails(st, 2, ")がありません");
             st.listFailReturn = true;
+            st.listFailLines = o.lines;
+        }
+        return true;
+    }
+    // "g.CELL(1, 2" as a statement of its own in a block: run, the reader's statement, whose
+    // open list's form takes it; read skipped, its step, then the list fails as a return's does
+    bool openListStatement(Stmt& st, int at, int lines)
+    {
+        GscOpenList& o = u.openLists[at];
+        if (!o.parsed) {
+            gscParseOpenList(u, at, o);
+            o.parsed = true;
+        }
+        if (!o.ok)
+            return false;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, lineRest(at), -1);
+        if (openListEnds(o)) {
+            listFails(st, 1, ")がありません");
             st.listFailLines = o.lines;
         }
         return true;

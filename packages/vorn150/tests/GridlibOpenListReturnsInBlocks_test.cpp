@@ -62,6 +62,20 @@ const std::vector<BlockCase> kBlocks = {
          ""},
 };
 
+// the same chains as statements of their own in blocks: read skipped, one step before the list fails
+const std::vector<BlockCase> kStatements = {
+        {"g = SELF\r\nif 0 then\r\ng.CELL(1, 2\r\nend\r\n5", "", "4行目 : )がありません"},
+        {kW + "sub f(k As Variant)\r\nfor i = 1 to 2\r\nif i = k then\r\nSELF.CELLS(i, nope\r\nend\r\nnext\r\nreturn 'n'\r\nend sub\r\nf(1)", "",
+         "8行目 : エラー：nope は未定義です"},
+        {kW + "g = SELF\r\nsub f(k As Variant)\r\nwhile k < 3\r\nk = k + 1\r\ng.CELL(k, w(k)\r\n\r\nx = 1\r\nwend\r\nreturn k\r\nend sub\r\nf(1)", "",
+         "11行目 : CELL：関数呼び出しに')'がありません"},
+        // an operator word after the line end: the list closes below, the member assigned
+        {kW + "sub f(k As Variant)\r\nif k then\r\nSELF.CELLS(1, k\r\nand 1).TEXT = 'q'\r\nend\r\nreturn SELF.CELLS(1, 1).TEXT\r\nend sub\r\nf(1)",
+         "q|string", ""},
+        {"k = 1\r\nfor i = 1 to 2\r\nSELF.CELLS(ROWCOUNT, zz\r\nnext", "", "3行目 : エラー：zz は未定義です"},
+        {"x = 4\r\nif x then\r\nSELF.CELLS(1, x\r\n'q'\r\nend\r\nx", "", "4行目 : CELLS：関数呼び出しに')'がありません"},
+};
+
 // the Sub called inside k groups
 struct DeepCase {
     const char* block;
@@ -90,6 +104,21 @@ TEST(OpenListReturnsInBlocks, RunAndSkipped)
             rows.push_back({global, 64, 20000, c.script.c_str(), c.value, c.error, global ? "" : c.value,
                             global ? kWDefined : c.error});
     runTwoRunCases(rows);
+}
+
+TEST(OpenListReturnsInBlocks, Statements)
+{
+    std::vector<TwoRunCase> rows;
+    for (const BlockCase& c : kStatements)
+        for (const bool global : {false, true}) {
+            const bool subs = c.script.find("sub w") != std::string::npos;
+            rows.push_back({global, 64, 20000, c.script.c_str(), c.value, c.error, global && subs ? "" : c.value,
+                            global && subs ? kWDefined : c.error});
+        }
+    runTwoRunCases(rows);
+    runStepSweep({false, kStatements[1].script.c_str(), "5 13 6 6 6 7 8", "", kStatements[1].error, "", kStatements[1].error});
+    runStepSweep({false, kStatements[2].script.c_str(), "5 6 15 7 8 9 2 3 3", "", kStatements[2].error, "",
+                  kStatements[2].error});
 }
 
 TEST(OpenListReturnsInBlocks, StepLimits)
