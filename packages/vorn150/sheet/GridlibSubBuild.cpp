@@ -5340,6 +5340,8 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(at);
         if (t.kind == GscToken::Name && t.type == stName && keyword(t) == 0)
             return openListStatement(st, at, lines);
+        if (t.kind == GscToken::Number || t.kind == GscToken::String)
+            return openListAfterLiteral(st, at, lines);
         if (t.kind != GscToken::Name || !isOp(t, "return") || t.end >= n || lineEndAt(u.text, t.end))
             return false;
         const GscToken& e = u.tokenAt(t.end);
@@ -5390,6 +5392,42 @@ struct TGridCalc::SubBuild::Builder {
             listFails(st, 1, ")がありません");
             st.listFailLines = o.lines;
         }
+        return true;
+    }
+    // "'a' & SELF.CELL(1, 2": a literal and an operator before it on its line. Run, the reader's;
+    // read skipped, its step, then the list fails at the symbol after it
+    [[gnu::noinline]] bool openListAfterLiteral(Stmt& st, int at, int lines)
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (t.end >= n || lineEndAt(u.text, t.end))
+            return false;
+        const GscToken& op = u.tokenAt(t.end);
+        if (!(op.kind == GscToken::Other && op.type == stOperator
+              && (op.sym == QLatin1String("&") || op.sym == QLatin1String("+") || op.sym == QLatin1String("-")
+                  || op.sym == QLatin1String("*")))
+            || op.end >= n || lineEndAt(u.text, op.end))
+            return false;
+        const int head = op.end;
+        const GscToken& h = u.tokenAt(head);
+        if (h.kind != GscToken::Name || h.type != stName || keyword(h) != 0)
+            return false;
+        GscOpenList& o = u.openLists[head];
+        if (!o.parsed) {
+            gscParseOpenList(u, head, o);
+            o.parsed = true;
+        }
+        if (!o.ok || !openListEnds(o))
+            return false;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, lineRest(at), -1);
+        listFails(st, 1, ")がありません");
+        st.listFailLines = o.lines;
+        st.skipNest = 8; // the operand's chain and its list read below the statement
         return true;
     }
     // the symbol after an open list's last argument goes on with no operand of it: a text (one

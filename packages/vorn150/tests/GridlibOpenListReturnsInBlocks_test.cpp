@@ -76,6 +76,16 @@ const std::vector<BlockCase> kStatements = {
         {"x = 4\r\nif x then\r\nSELF.CELLS(1, x\r\n'q'\r\nend\r\nx", "", "4行目 : CELLS：関数呼び出しに')'がありません"},
 };
 
+// led by a literal and an operator, read skipped: one step, then the list fails
+const std::vector<BlockCase> kAfterLiteral = {
+        {"if 0 then\r\n'a' & SELF.CELL(1, 2\r\nend\r\n5", "", "3行目 : )がありません"},
+        {kW + "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = k then\r\n1 + SELF.CELLS(i, w(i)\r\nend\r\nnext\r\nreturn 'n'\r\nend sub\r\nf(9)", "",
+         "9行目 : )がありません"},
+        {kW + "sub f(k As Variant)\r\nif k then\r\n'a' & SELF.CELL(1, nope\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0) & f(1)", "",
+         "8行目 : )がありません"},
+        {"g = SELF\r\nwhile 0\r\n2 * g.CELLS(1, 2\r\n\r\n'q'\r\nwend\r\n7", "", "5行目 : )がありません"},
+};
+
 // the Sub called inside k groups
 struct DeepCase {
     const char* block;
@@ -119,6 +129,21 @@ TEST(OpenListReturnsInBlocks, Statements)
     runStepSweep({false, kStatements[1].script.c_str(), "5 13 6 6 6 7 8", "", kStatements[1].error, "", kStatements[1].error});
     runStepSweep({false, kStatements[2].script.c_str(), "5 6 15 7 8 9 2 3 3", "", kStatements[2].error, "",
                   kStatements[2].error});
+}
+
+TEST(OpenListReturnsInBlocks, AfterALiteral)
+{
+    std::vector<TwoRunCase> rows;
+    for (const BlockCase& c : kAfterLiteral)
+        for (const bool global : {false, true}) {
+            const bool subs = c.script.find("sub w") != std::string::npos;
+            rows.push_back({global, 64, 20000, c.script.c_str(), c.value, c.error, global && subs ? "" : c.value,
+                            global && subs ? kWDefined : c.error});
+        }
+    runTwoRunCases(rows);
+    runStepSweep({false, kAfterLiteral[1].script.c_str(), "5 13 6 6 6 7 8", "", kAfterLiteral[1].error, "",
+                  kAfterLiteral[1].error});
+    runStepSweep({false, kAfterLiteral[2].script.c_str(), "5 11 6 7", "", kAfterLiteral[2].error, "", kAfterLiteral[2].error});
 }
 
 TEST(OpenListReturnsInBlocks, StepLimits)
