@@ -600,6 +600,7 @@ private:
     bool compiledOpenList(); // "g.CELLS(1, 2" ending its line: no ")" found for it
     [[gnu::noinline]] bool openListCall(GscOpenList& o); // its last argument a call, made before the failure
     bool dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines, bool assigned); // its cell's member after the number
+    [[gnu::noinline]] bool dotNumberAssign(const std::shared_ptr<GscExpr>& x, int at, int lines); // that member assigned to
     bool bindListNames(GscExpr& x, TSymbol** entries); // the chain's names, those found nowhere too
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first

@@ -599,6 +599,7 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberMembers; // the same, its member after the number
     // the same going on past the member ("TEXT\r\n& 'q'"), and what it goes on with (gscParseRestExpr)
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberGoingOn, dotNumberRests;
+    std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberTargets; // the member assigned ("TEXT = v")
     std::unordered_map<int, GscOpenList> openLists; // gscParseOpenList
     std::unordered_map<int, GscOpenGroup> openGroups; // gscParseOpenGroup, by the group's "("
     // Expressions read with the grid's properties among their names as chains, and properties

@@ -2677,6 +2677,8 @@ bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o)
     if (c && !(c->sym.isEmpty() && c->end >= n)) {
         if (c->kind != GscToken::Name && c->kind != GscToken::String)
             return false;
+        if (c->kind == GscToken::String && c->sym.startsWith(QLatin1Char(')')))
+            return false; // a text opening with ")" is taken for the close
         if (o.lines == 0)
             return false; // on the list's own line: read as the argument's
         o.after = p;

@@ -2984,7 +2984,7 @@ struct TGridCalc::SubBuild::Builder {
         if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
             noneLedReturn(st);
         if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
-            read = commentedListReturn(st) || commentInListReturn(st);
+            read = commentedListReturn(st) || commentInListReturn(st) || openListInBlock(st);
         const int own = miscounted - before - (miscountFails - failsBefore);
         if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
@@ -5429,6 +5429,127 @@ struct TGridCalc::SubBuild::Builder {
             return;
         st.formsReturn = true;
         st.retEnd = t.end;
+    }
+
+    // "return SELF.CELLS(i, nope" ending its line in a block: run, the word is read here and
+    // the value through the forms the reader's statement tries, the open list's among them,
+    // which fails at a name found nowhere or at the symbol after the list; read skipped, the
+    // word's step and its value's, then the list fails at that symbol's line. The block's next
+    // statement is read from the next line on.
+    [[gnu::noinline]] bool openListInBlock(Stmt& st)
+    {
+        const int from = st.from, fromLines = st.fromLines;
+        int at = from, lines = fromLines;
+        skipLines(at, lines);
+        if (at >= n)
+            return false;
+        const GscToken& t = u.tokenAt(at);
+        if (t.kind == GscToken::Name && t.type == stName && keyword(t) == 0)
+            return openListStatement(st, at, lines);
+        if (t.kind == GscToken::Number || t.kind == GscToken::String)
+            return openListAfterLiteral(st, at, lines);
+        if (t.kind != GscToken::Name || !isOp(t, "return") || t.end >= n || lineEndAt(u.text, t.end))
+            return false;
+        const GscToken& e = u.tokenAt(t.end);
+        if (e.kind != GscToken::Name || e.type != stName || keyword(e) != 0)
+            return false;
+        GscOpenList& o = u.openLists[t.end];
+        if (!o.parsed) {
+            gscParseOpenList(u, t.end, o);
+            o.parsed = true;
+        }
+        if (!o.ok)
+            return false;
+        const int valueAt = t.end;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, lineRest(valueAt), -1);
+        st.formsReturn = true;
+        st.retEnd = valueAt;
+        if (openListEnds(o)) {
+            listFails(st, 2, ")がありません");
+            st.listFailReturn = true;
+            st.listFailLines = o.lines;
+        }
+        return true;
+    }
+    // "g.CELL(1, 2" as a statement of its own in a block: run, the reader's statement, whose
+    // open list's form takes it; read skipped, its step, then the list fails as a return's does
+    bool openListStatement(Stmt& st, int at, int lines)
+    {
+        GscOpenList& o = u.openLists[at];
+        if (!o.parsed) {
+            gscParseOpenList(u, at, o);
+            o.parsed = true;
+        }
+        if (!o.ok)
+            return false;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, lineRest(at), -1);
+        if (openListEnds(o)) {
+            listFails(st, 1, ")がありません");
+            st.listFailLines = o.lines;
+        }
+        return true;
+    }
+    // "'a' & SELF.CELL(1, 2": a literal and an operator before it on its line. Run, the reader's;
+    // read skipped, its step, then the list fails at the symbol after it
+    [[gnu::noinline]] bool openListAfterLiteral(Stmt& st, int at, int lines)
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (t.end >= n || lineEndAt(u.text, t.end))
+            return false;
+        const GscToken& op = u.tokenAt(t.end);
+        if (!(op.kind == GscToken::Other && op.type == stOperator
+              && (op.sym == QLatin1String("&") || op.sym == QLatin1String("+") || op.sym == QLatin1String("-")
+                  || op.sym == QLatin1String("*")))
+            || op.end >= n || lineEndAt(u.text, op.end))
+            return false;
+        const int head = op.end;
+        const GscToken& h = u.tokenAt(head);
+        if (h.kind != GscToken::Name || h.type != stName || keyword(h) != 0)
+            return false;
+        GscOpenList& o = u.openLists[head];
+        if (!o.parsed) {
+            gscParseOpenList(u, head, o);
+            o.parsed = true;
+        }
+        if (!o.ok || !openListEnds(o))
+            return false;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, lineRest(at), -1);
+        listFails(st, 1, ")がありません");
+        st.listFailLines = o.lines;
+        st.skipNest = 8; // the operand's chain and its list read below the statement
+        return true;
+    }
+    // the symbol after an open list's last argument goes on with no operand of it: a text (one
+    // opening with ")" is taken for the close), a name, or a word ending a statement
+    bool openListEnds(const GscOpenList& o) const
+    {
+        if (o.after < 0)
+            return false;
+        const GscToken& a = u.tokenAt(o.after);
+        if (a.kind == GscToken::String)
+            return !a.sym.startsWith(QLatin1Char(')'));
+        if (a.kind != GscToken::Name || a.type != stName || isOp(a, "not") || isOp(a, "and") || isOp(a, "or")
+            || isOp(a, "xor") || isOp(a, "mod") || isOp(a, "div"))
+            return false;
+        const TSymbolType k = keyword(a);
+        return k == 0 || k == symCommand || k == symBlockEnd || k == symTransfer;
     }
 
     // "return h(i,\r\n// c\r\nk)" in a block: a comment first in an argument of the call leading

@@ -2190,7 +2190,7 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
         goesOn = ends == 0;
         // "TEXT = v": the member assigned ("=" first on a later line compares)
         if (goesOn && u.tokenAt(m.end).type == stOperator && u.tokenAt(m.end).sym == QLatin1String("="))
-            return false;
+            return !assigned && dotNumberAssign(x, at, lines);
     }
     std::shared_ptr<GscExpr> rest; // what it goes on with, from the member's value as its first operand
     if (goesOn) {
@@ -2287,6 +2287,65 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     return true;
 }
 
+bool TGridCalc::dotNumberAssign(const std::shared_ptr<GscExpr>& x, int at, int lines)
+{
+    // "SELF.CELLS(1, 2).5\r\nTEXT = v": the chain with the member after the number read as the
+    // statement's target, then its "=" and the value, assigned as the reader assigns a member
+    GscUnit& u = unit();
+    const GscToken& m = u.tokenAt(at);
+    std::shared_ptr<GscExpr>& slot = u.dotNumberTargets[at];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto y = std::make_shared<GscExpr>(*x);
+        GscChain& ch = y->chains.back();
+        GscLink lk;
+        lk.name = m.sym;
+        lk.folded = m.folded;
+        lk.nameEnd = m.end;
+        lk.linesBefore = lines;
+        ch.links.push_back(std::move(lk));
+        ch.end = m.end;
+        ch.dotLines = lines;
+        y->endPos = m.end;
+        y->spanLines = y->dotLines = lines;
+        y->nodes[std::size_t(y->root)].readsEnd = false; // the "=" is read here
+        y->keywords = keywordStamp;
+        slot = std::move(y);
+    }
+    const std::shared_ptr<GscExpr> y = slot; // held: a call may read the text anew
+    // near the nesting limit the reader says where its lists fail
+    if (nesting + 2 + y->nest > kNestLimit)
+        return false;
+    targetChain = y.get();
+    const GscChain& ch = y->chains.back();
+    NameEntries held;
+    TSymbol** entries = held.of(*y);
+    if (!bindChains(*y) || !bindTargetNames(*y, entries))
+        return false;
+    memberBase = nesting;
+    memberNode(*y, ch, entries, y->literals.data());
+    TSymbol* target = resolved;
+    const TSymbol ctx = context;
+    pos = ch.end;
+    getsymbol(); // "="
+    if (!leadingRange()) {
+        getsymbol();
+        expression();
+    }
+    if (skip)
+        return true; // a file read in the value returned or ended: nothing is assigned
+    context = ctx;
+    if (!target) {
+        const QString& name = ch.links.back().name;
+        if (ctx.owner != this)
+            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+        declareFromCurrent(name);
+        return true;
+    }
+    current.name = target->name;
+    savesym(target);
+    return true;
+}
+
 bool TGridCalc::compiledOpenList()
 {
     // "return SELF.CELLS(1, 2" ending its line: the reader reads the arguments, literals and
@@ -2328,9 +2387,14 @@ bool TGridCalc::compiledOpenList()
         if (!plain(u.tokenAt(a), false)) {
             // a name found nowhere fails as the list reaches it: nothing before it computes
             const GscToken& t = u.tokenAt(a);
-            if (keywordOf(this, t) == 0 && !getvarFolded(t.sym, t.folded, -1))
+            if (keywordOf(this, t) != 0)
+                return false;
+            const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+            if (!e)
                 undefinedName(t.sym);
-            return false;
+            // the sheet's own property ("ROWCOUNT") is read with nothing that fails
+            if (!(e->type == symVariable && e->valtype != symItem && gridProps.contains(e)))
+                return false;
         }
     if (o.after >= 0 && u.tokenAt(o.after).kind == GscToken::Name && !plain(u.tokenAt(o.after), true))
         return false;
