@@ -2136,6 +2136,22 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = x.spanLines; // the statement after it is read past the rest's last line
         return true;
     }
+    // the most of the groups and lists open at once from the symbol after at up to end
+    [[gnu::noinline]] int parensOpen(int at, int end) const
+    {
+        int d = 0, most = 0;
+        for (int p = u.tokenAt(at).end; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("("))
+                most = std::max(most, ++d);
+            else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")"))
+                --d;
+            p = t.end;
+        }
+        return most;
+    }
     // ") + h(2)": calls in the rest on the ")"'s line. Run, the reader's statement (which
     // computes it where no Sub taking none stands in it); read skipped, the reader alone
     [[gnu::noinline]] bool closeCallRest(Stmt& st, int at) const
@@ -2168,6 +2184,7 @@ struct TGridCalc::SubBuild::Builder {
         st.restNest = k.nest;
         st.restEnd = k.endPos;
         st.restLists = true;
+        st.restParens = parensOpen(at, k.endPos);
         return true;
     }
     // A statement led by a range on one line. Read skipped, its corners are read with the
