@@ -3962,8 +3962,13 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
     }
     if (!bindChains(x))
         return false;
-    if (deep)
+    if (deep) {
+        // a callee found nowhere is said to be so before its list is read, a variable's list is its own
+        for (std::size_t i = 0; i < x.calls.size(); ++i)
+            if (ents[x.names.size() + i] == &unboundEntry || ents[x.names.size() + i]->type != symFunction)
+                return false;
         return heldRestCallsPast(at);
+    }
     if (shape == 1) {
         getsymbol(); // the first ")", an empty operand
         getsymbol(); // the group's close, the operand held

@@ -814,12 +814,22 @@ struct TGridCalc::SubRun {
         return h.heldSkip.get();
     }
 
+    // where a rest's reading starts: its ")", or the group's close in "()) * h(i)"
+    int restFrom(const Stmt& s) const
+    {
+        GscUnit& u = c.unit();
+        const GscToken& t = u.tokenAt(s.at);
+        if (!(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
+            return s.at;
+        return u.tokenAt(t.end).end;
+    }
+
     // ") * i" read skipping: what its literals and signs leave, the ")" leaving nothing
     bool restHeld(const Stmt& s)
     {
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
-            if (!gscParseRestSkipExpr(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k, s.spanLines != 0)
+            if (!gscParseRestSkipExpr(c.unit(), restFrom(s), &TGridCalc::keywordOf, &c, *k, s.spanLines != 0)
                 || k->endPos != s.restEnd)
                 k->ok = false;
             k->keywords = c.keywordStamp;

@@ -1,6 +1,7 @@
 // A ")" or "())" whose rest's calls hold a deep group in their lists (") + h(((…2)))"): the
 // nesting error on the statement's line at the first group or list past the limit, run and
-// read skipping, and the deepest that reads, at the top, in loops, parts and Sub bodies.
+// read skipping, and the deepest that reads, at the top, in loops, parts and Sub bodies; and
+// the calls after an empty group's close ("()) * h(i)").
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,9 @@ const std::vector<DeepRest> kReadSkipping = {
         {"z = 1\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nif i > 5 then\r\n) or k(h(", "), 1)\r\nend\r\nwend\r\nz & '|' & c", 394, "1|0|string", "14行目 : エラー：式の入れ子が深すぎます"},
         {"sub m(n As Variant)\r\nif n then\r\n) mod h(", ")\r\nend\r\nreturn 1\r\nend sub\r\nm(0)", 395, "1|integer", "11行目 : エラー：式の入れ子が深すぎます"},
         {"sub m(n As Variant)\r\nfor i = 1 to n\r\nif i = 9 then\r\n) + h(nope, ", ")\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 394, "3|integer", "12行目 : エラー：式の入れ子が深すぎます"},
+        {"z = 1\r\nfor i = 1 to 2\r\n()) * k(1, ", ")\r\nnext\r\nz", 396, "1|integer", "11行目 : エラー：式の入れ子が深すぎます"},
+        {"z = 1\r\nif 0 then\r\n()) - h(h(", "))\r\nend\r\nz", 395, "1|integer", "11行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\nif n then\r\n()) + h(", ")\r\nend\r\nreturn 1\r\nend sub\r\nm(0)", 395, "1|integer", "11行目 : エラー：式の入れ子が深すぎます"},
 };
 
 // run: the callees named and the literals before the group read, nothing called before it fails;
@@ -68,6 +72,29 @@ const std::vector<DeepRest> kRun = {
         {"z = 1\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nz = i\r\n) or k(h(", "), 1)\r\nwend\r\nz & '|' & c", 395, "2|2|string", "14行目 : エラー：式の入れ子が深すぎます"},
         {"sub m(n As Variant)\r\nx = n\r\n) - k(", ", 1)\r\nreturn x\r\nend sub\r\nm(2)", 396, "2|integer", "11行目 : エラー：式の入れ子が深すぎます"},
         {"sub m(n As Variant)\r\nfor i = 1 to n\r\nz = i\r\n()) ^ k(1, ", ")\r\nnext\r\nreturn z\r\nend sub\r\nm(2)", 395, "2|integer", "12行目 : エラー：式の入れ子が深すぎます"},
+};
+
+// "()) * h(i)": the group's empty operand closed, then the rest's calls, run and read skipping;
+// skipped, the rest's literals and signs left held as after a ")" alone
+const std::vector<TwoRunCase> kAfterAnEmptyGroup = {
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\n()) + h(-7) * 3\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub k(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nz = 1\r\ni = 0\r\nwhile i < 1\r\ni = i + 1\r\nif i > 4 then\r\n()) + k(1, 'q')\r\nend\r\nwend",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nif 0 then\r\n()) * h(((2)))\r\nend",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 3\r\n()) * h(2) + h(1)\r\nx & '|' & c",
+         "3|2|string", "", "3|2|string", ""},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = i\r\n()) - h(i)\r\nnext\r\nreturn z & '|' & c\r\nend sub\r\nm(2) & '|' & m(0)",
+         "2|2|2|2|string", "", "", "2行目 : Sub：h は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\n()) / h(0)\r\nreturn z\r\nend sub\r\nm(1)",
+         "", "3行目 : エラー：c は未定義です", "", "3行目 : エラー：c は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nz = 3\r\nif n then\r\nreturn n\r\n()) + h(n, 'a')\r\nend\r\nreturn z\r\nend sub\r\nm(4) & '|' & m(0)",
+         "4|3|string", "", "4|3|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\n()) + h(nope)\r\nnext",
+         "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nz = 0\r\ndo\r\nz = z + 1\r\n()) & h(z)\r\nloop until z > 1\r\nz & c",
+         "22|string", "", "22|string", ""},
 };
 
 struct DeepSweep {
@@ -97,6 +124,11 @@ TEST(DeepListsInACloseRest, ReadSkipping)
 TEST(DeepListsInACloseRest, Run)
 {
     runDeepRests(kRun);
+}
+
+TEST(DeepListsInACloseRest, CallsAfterAnEmptyGroup)
+{
+    runTwoRunCases(kAfterAnEmptyGroup);
 }
 
 TEST(DeepListsInACloseRest, NearTheStepLimit)
