@@ -3946,10 +3946,11 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
     } keepLead{inportLead, inportLead};
     inportLead = nullptr;
     // a call found nowhere is said to be so where it stands, before its arguments are read
-    if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size(), true) || inportLead)
+    if ((!bindNamesWithItems(x, ents) && !bindRestCallNowhere(x, ents)) || !bindCalls(x, ents + x.names.size(), true)
+        || inportLead)
         return false;
     for (std::size_t i = 0; i < x.names.size(); ++i)
-        if (ents[i]->type != symVariable || gridProps.contains(ents[i]))
+        if (ents[i] != &unboundEntry && (ents[i]->type != symVariable || gridProps.contains(ents[i])))
             return false;
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
         const TSymbol* e = ents[x.names.size() + i];
@@ -3989,6 +3990,26 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
     }
     leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+// ") + h(nope)": the rest's names variables or found nowhere, one found nowhere said to be
+// undefined where it is read, after the calls before it are made
+[[gnu::noinline]] bool TGridCalc::bindRestCallNowhere(GscExpr& x, TSymbol** entries)
+{
+    gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        GscName& nm = x.names[i];
+        TSymbol* e = bindName(nm);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
+        if (!e) {
+            if (getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
+                return false;
+            e = &unboundEntry;
+        }
+        entries[i] = e;
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 // A ")" or "())" whose rest's calls hold a deep group in their lists (") + h(((…2)))"): the
 // nesting error on the statement's line at the first group or list past the limit, run and
 // read skipping, and the deepest that reads, at the top, in loops, parts and Sub bodies; and
-// the calls after an empty group's close ("()) * h(i)").
+// the calls after an empty group's close ("()) * h(i)") and names found nowhere among them.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +97,29 @@ const std::vector<TwoRunCase> kAfterAnEmptyGroup = {
          "22|string", "", "22|string", ""},
 };
 
+// a name found nowhere in the rest is said to be undefined where it is read: after the calls
+// before it (h's own failure first, its c undefined in a local Sub), before a division after it
+const std::vector<TwoRunCase> kFoundNowhere = {
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 3\r\n) + h(1) + h(nope)\r\nx & '|' & c",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub k(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = 3\r\n) * k(h(2), nope)\r\nx & '|' & c",
+         "", "10行目 : エラー：nope は未定義です", "", "10行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 3\r\n) + nope + h(1)\r\nx & '|' & c",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 3\r\n) / h(0) + nope\r\nx",
+         "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 3\r\n) - h(nope / 0)\r\nx",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 3\r\nnope = 1\r\n) + h(nope) + h(1)\r\nx & '|' & c",
+         "3|2|string", "", "3|2|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\n()) + h(i) + h(nope)\r\nnext\r\nz & c",
+         "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nz = 1\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nz = i\r\n) & h(h(nope))\r\nwend\r\nz & c",
+         "", "11行目 : エラー：nope は未定義です", "", "2行目 : Sub：h は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = i\r\n) < h(1) or nope\r\nnext\r\nreturn z\r\nend sub\r\nm(2)",
+         "", "3行目 : エラー：c は未定義です", "", "3行目 : エラー：c は未定義です"},
+};
+
 struct DeepSweep {
     const char* head;
     const char* tail;
@@ -129,6 +152,11 @@ TEST(DeepListsInACloseRest, Run)
 TEST(DeepListsInACloseRest, CallsAfterAnEmptyGroup)
 {
     runTwoRunCases(kAfterAnEmptyGroup);
+}
+
+TEST(DeepListsInACloseRest, NamesFoundNowhere)
+{
+    runTwoRunCases(kFoundNowhere);
 }
 
 TEST(DeepListsInACloseRest, NearTheStepLimit)
