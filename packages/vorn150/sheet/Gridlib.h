@@ -370,6 +370,8 @@ private:
     bool emptyGroupThenRest(int at, int shape);
     [[gnu::noinline]] bool heldRestWithCalls(int at, int shape); // ") + h(2)": calls in the rest on its line
     [[gnu::noinline]] bool heldRestWithChains(int at, int shape); // ") + g.CELL(1, i)": chains in it on its line
+    [[gnu::noinline]] bool heldRestCallsPast(int at);
+    [[gnu::noinline]] bool bindRestCallNowhere(GscExpr& x, TSymbol** entries);
     static bool heldWholeLogic(const GscExpr& x); // ") and // c" over the value held
     static bool againOnHeld(const GscExpr& x);
     static bool againOnHeldItself(const GscExpr& x);

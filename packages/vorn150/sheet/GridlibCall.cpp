@@ -3959,8 +3959,9 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
     });
     GscExpr& x = *keep;
     if (!x.ok || x.calls.empty() || x.spanLines != 0 || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest
-        || nesting - 1 + x.nest > kNestLimit || readsFileHere(x))
+        || readsFileHere(x))
         return false;
+    const bool deep = nesting - 1 + x.nest > kNestLimit;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const OwnReading own(*this);
@@ -3972,10 +3973,11 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
     } keepLead{inportLead, inportLead};
     inportLead = nullptr;
     // a call found nowhere is said to be so where it stands, before its arguments are read
-    if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size(), true) || inportLead)
+    if ((!bindNamesWithItems(x, ents) && !bindRestCallNowhere(x, ents)) || !bindCalls(x, ents + x.names.size(), true)
+        || inportLead)
         return false;
     for (std::size_t i = 0; i < x.names.size(); ++i)
-        if (ents[i]->type != symVariable || gridProps.contains(ents[i]))
+        if (ents[i] != &unboundEntry && (ents[i]->type != symVariable || gridProps.contains(ents[i])))
             return false;
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
         const TSymbol* e = ents[x.names.size() + i];
@@ -3988,6 +3990,13 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
     }
     if (!bindChains(x))
         return false;
+    if (deep) {
+        // a callee found nowhere is said to be so before its list is read, a variable's list is its own
+        for (std::size_t i = 0; i < x.calls.size(); ++i)
+            if (ents[x.names.size() + i] == &unboundEntry || ents[x.names.size() + i]->type != symFunction)
+                return false;
+        return heldRestCallsPast(at);
+    }
     if (shape == 1) {
         getsymbol(); // the first ")", an empty operand
         getsymbol(); // the group's close, the operand held
@@ -4050,6 +4059,95 @@ bool TGridCalc::heldRestWithChains(int at, int shape)
     lastNameRead(x, entries);
     holdValue(x, x.root, entries, std::move(v));
     return true;
+}
+
+// ") + h(nope)": the rest's names variables or found nowhere, one found nowhere said to be
+// undefined where it is read, after the calls before it are made
+[[gnu::noinline]] bool TGridCalc::bindRestCallNowhere(GscExpr& x, TSymbol** entries)
+{
+    gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        GscName& nm = x.names[i];
+        TSymbol* e = bindName(nm);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
+        if (!e) {
+            if (getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
+                return false;
+            e = &unboundEntry;
+        }
+        entries[i] = e;
+    }
+    return true;
+}
+
+// ") + h(((…", ") * k(1, ((((…" past the limit: the reader fails at the first group or list
+// it opens past it, on the statement's line. Taken where nothing before that is computed: only
+// signs, groups and lists opening, the callees' names and literals each ending an argument.
+[[gnu::noinline]] bool TGridCalc::heldRestCallsPast(int at)
+{
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    for (int p = pos; p < at;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p || t.kind == GscToken::LineEnd)
+            return false;
+        p = t.end;
+    }
+    auto delim = [](const GscToken& t, const char* d) {
+        return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(d);
+    };
+    auto sign = [&](const GscToken& t) {
+        return (t.kind == GscToken::Other && t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
+            || (t.kind == GscToken::Name && wordIs(t, "not"));
+    };
+    const int first = u.tokenAt(at).end;
+    if (first >= n)
+        return false;
+    const GscToken& op = u.tokenAt(first);
+    if (op.end <= first || op.kind == GscToken::String || op.kind == GscToken::LineEnd)
+        return false;
+    const bool word = op.kind == GscToken::Name && (wordIs(op, "and") || wordIs(op, "or") || wordIs(op, "xor") || wordIs(op, "mod"));
+    if (!word && !(op.kind == GscToken::Other && op.type == stOperator) && op.kind != GscToken::Slash)
+        return false;
+    int p = op.end;
+    // "<>", "<=", ">=": one comparison
+    if (!word && (op.sym == QLatin1String("<") || op.sym == QLatin1String(">")) && p < n) {
+        const GscToken& second = u.tokenAt(p);
+        if (second.end > p && second.kind == GscToken::Other && second.type == stOperator
+            && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">"))))
+            p = second.end;
+    }
+    int open = 0;
+    while (p < n) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p || t.kind == GscToken::LineEnd)
+            return false;
+        if (delim(t, "(")) {
+            ++open;
+            if (nesting + open > kNestLimit)
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            p = t.end;
+            continue;
+        }
+        if (sign(t)) {
+            p = t.end;
+            continue;
+        }
+        if (t.end >= n)
+            return false;
+        const GscToken& next = u.tokenAt(t.end);
+        if ((t.kind == GscToken::Number || t.kind == GscToken::String) && delim(next, ",")) {
+            p = next.end;
+            continue;
+        }
+        if (t.kind == GscToken::Name && keywordOf(this, t) == 0 && delim(next, "(")) {
+            p = t.end;
+            continue;
+        }
+        return false;
+    }
+    return false;
 }
 
 bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::size_t lead)

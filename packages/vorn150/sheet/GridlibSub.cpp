@@ -814,13 +814,23 @@ struct TGridCalc::SubRun {
         return h.heldSkip.get();
     }
 
+    // where a rest's reading starts: its ")", or the group's close in "()) * h(i)"
+    int restFrom(const Stmt& s) const
+    {
+        GscUnit& u = c.unit();
+        const GscToken& t = u.tokenAt(s.at);
+        if (!(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
+            return s.at;
+        return u.tokenAt(t.end).end;
+    }
+
     // ") * i" read skipping: what its literals and signs leave, the ")" leaving nothing
     bool restHeld(const Stmt& s)
     {
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
             if (!(s.restDots ? gscParseRestDotSkipExpr(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k)
-                             : gscParseRestSkipExpr(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k, s.spanLines != 0))
+                             : gscParseRestSkipExpr(c.unit(), restFrom(s), &TGridCalc::keywordOf, &c, *k, s.spanLines != 0))
                 || k->endPos != s.restEnd)
                 k->ok = false;
             k->keywords = c.keywordStamp;
@@ -6709,6 +6719,18 @@ struct TGridCalc::SubRun {
         return -1;
     }
 
+    // ") + h(((…": near the limit, the reader counts each group and list open one level, past
+    // its statement's own two
+    [[gnu::noinline]] int restListsNear(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (s.restParens <= 0)
+            return -1;
+        const int r = stepIn(w, n, s.lines);
+        if (r == 0 && n + s.restParens + 1 > kNestLimit)
+            return limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return r;
+    }
+
     // A statement led by a name that the reader runs, read skipping at level n: the reader's
     // statement() takes it by compiledSkipAssign, which fails at the limit as it finds it
     int skipAssignIn(SkipWalk& w, const Stmt& s, int n, int at = -1)
@@ -6771,8 +6793,10 @@ struct TGridCalc::SubRun {
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
             } else if (s.restNest > 0) {
-                if (s.restLists && n + s.restNest + 2 > kNestLimit)
-                    return -1; // near the limit its lists' depth is the reader's to count
+                if (s.restLists && n + s.restNest + 2 > kNestLimit) {
+                    r = restListsNear(w, s, n);
+                    break;
+                }
                 r = stepIn(w, n, s.lines);
                 then(exprIn(w, n, s.restNest, s.at, s.nextAt, s.lines));
             } else {

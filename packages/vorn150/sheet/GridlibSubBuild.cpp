@@ -2138,6 +2138,8 @@ struct TGridCalc::SubBuild::Builder {
             else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, x) && x.bare.empty() && !x.emptyList
                      && x.spanLines == 0)
                 end = x.endPos;
+            else
+                return groupCallRest(st, close);
         } else {
             GscSkip k;
             if (gscParseCommentLastSkipExpr(u, at, &TGridCalc::keywordOf, &c, k, false) && k.ok && !k.lists)
@@ -2156,6 +2158,48 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, end, -1);
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
+        return true;
+    }
+    // "()) * h(i) - 6": calls in the rest after the group's close, on its line. Run, the reader's
+    // statement (emptyGroupThenRest); read skipped, as the ")"'s rest is (closeCallRest), the
+    // group read first and closed before the rest goes deeper
+    [[gnu::noinline]] bool groupCallRest(Stmt& st, int close) const
+    {
+        GscExpr x;
+        if (!gscParseRestCallExpr(u, close, &TGridCalc::keywordOf, &c, x) || x.emptyList || !x.ok || x.spanLines != 0
+            || x.endPos >= n || !lineEndAt(u.text, x.endPos))
+            return false;
+        int nx = x.endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nx >= n || nxLines == 0)
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod"))
+            return false;
+        byReader(st, x.endPos, -1);
+        GscSkip k;
+        if (!gscParseRestSkipExpr(u, close, &TGridCalc::keywordOf, &c, k, false) || !k.ok || !k.lists || k.lines != 0
+            || k.spanLines != 0 || k.rangeDepth != 0 || k.endPos != x.endPos || k.nest <= 0)
+            return true;
+        for (const GscSkipStep& ks : k.steps)
+            if (ks.kind != GscSkipStep::Load && ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Own
+                && ks.kind != GscSkipStep::NextArg)
+                return true;
+        bool names = false;
+        for (int p = u.tokenAt(close).end; p < k.endPos && !names;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return true;
+            names = t.kind == GscToken::Name && keyword(t) == 0;
+            p = t.end;
+        }
+        st.skipSteps = 1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = names;
+        st.restNest = k.nest;
+        st.restEnd = k.endPos;
+        st.restLists = true;
+        st.restParens = parensOpen(close, k.endPos);
         return true;
     }
     // "(i) xor // c" read skipping: one step, names alone in it (no literal, sign, call or
@@ -2195,6 +2239,22 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = x.spanLines; // the statement after it is read past the rest's last line
         return true;
     }
+    // the most of the groups and lists open at once from the symbol after at up to end
+    [[gnu::noinline]] int parensOpen(int at, int end) const
+    {
+        int d = 0, most = 0;
+        for (int p = u.tokenAt(at).end; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("("))
+                most = std::max(most, ++d);
+            else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")"))
+                --d;
+            p = t.end;
+        }
+        return most;
+    }
     // ") + h(2)": calls in the rest on the ")"'s line. Run, the reader's statement (which
     // computes it where no Sub taking none stands in it); read skipped, the reader alone
     [[gnu::noinline]] bool closeCallRest(Stmt& st, int at) const
@@ -2227,6 +2287,7 @@ struct TGridCalc::SubBuild::Builder {
         st.restNest = k.nest;
         st.restEnd = k.endPos;
         st.restLists = true;
+        st.restParens = parensOpen(at, k.endPos);
         return true;
     }
     // ") + g.CELL(1, i)": chains in the rest on the ")"'s line. Run, the reader's statement

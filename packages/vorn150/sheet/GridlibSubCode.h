@@ -259,6 +259,7 @@ struct Stmt {
     int restNest = 0, restEnd = 0;
     bool restLists = false; // lists in it: their arguments counted a level deeper than the reader's
     bool restDots = false; // members' dots in it, read skipping as gscParseRestDotSkipExpr reads them
+    int restParens = 0; // with lists: the most of its groups and lists open at once on its line
     // -- a group of names with a comment for its last operand ("(i) xor // c"), read skipping:
     // how deep its reading may go, past which the reader reads it (0: not one)
     int groupNest = 0;
