@@ -2097,7 +2097,48 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, end, -1);
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
+        else
+            emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
+    }
+    // "()) + i", "()) and // c", "())" read skipping: one step, and after the group only names
+    // between binary operators (a comment last), so the value held stays and nothing is left
+    // resolved; a literal or a sign would leave its own value, which the reader alone follows
+    [[gnu::noinline]] void emptyGroupNamesSkipped(Stmt& st, int close, int end) const
+    {
+        bool names = false, wantOp = true;
+        for (int p = u.tokenAt(close).end; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (commentAt(p)) {
+                if (wantOp)
+                    return;
+                wantOp = true;
+                break;
+            }
+            const bool op = (t.kind == GscToken::Other && t.type == stOperator && t.sym != QLatin1String("|"))
+                || t.kind == GscToken::Slash || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "mod");
+            const bool name = t.kind == GscToken::Name && keyword(t) == 0;
+            if (op ? !wantOp : !name || wantOp)
+                return;
+            if (name) {
+                const GscToken& after = u.tokenAt(t.end);
+                if (t.end < n && after.kind == GscToken::Other
+                    && (after.sym == QLatin1String("(") || after.sym == QLatin1String(".")))
+                    return;
+                names = true;
+            }
+            wantOp = !wantOp;
+            p = t.end;
+        }
+        if (!wantOp)
+            return;
+        st.skipSteps = 1;
+        st.skipKeeps = true;
+        st.skipNames = names;
+        st.skipNest = 8;
+        st.groupNest = st.skipNest;
     }
     // "(i) xor // c" read skipping: one step, names alone in it (no literal, sign, call or
     // range), so the value held stays and nothing is left resolved; near the nesting limit
