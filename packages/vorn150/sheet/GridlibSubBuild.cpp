@@ -2091,8 +2091,10 @@ struct TGridCalc::SubBuild::Builder {
         if (nx >= n || nxLines == 0)
             return false;
         const GscToken& f = u.tokenAt(nx);
-        // a word no expression goes on with ("next", a name), on a line of its own
-        if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod"))
+        // a word no expression goes on with ("next", a name), on a line of its own, or a group
+        // leading the next statement
+        if (f.kind == GscToken::Name ? wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod")
+                                     : !groupOpensLine(f))
             return false;
         byReader(st, end, -1);
         if (!closeAt(first))
@@ -2100,6 +2102,10 @@ struct TGridCalc::SubBuild::Builder {
         else
             emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
+    }
+    static bool groupOpensLine(const GscToken& f)
+    {
+        return f.kind == GscToken::Other && f.type == stDelimiter && f.sym == QLatin1String("(");
     }
     // "()) + i", "()) and // c", "())" read skipping: one step, and after the group only names
     // between binary operators (a comment last), so the value held stays and nothing is left

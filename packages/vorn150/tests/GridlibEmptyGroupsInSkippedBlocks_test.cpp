@@ -49,7 +49,23 @@ const std::vector<TwoRunCase> kNamesFoundNowhere = {
          "1|integer", "", "1|integer", ""},
 };
 
+// the line after it led by a group: a statement of its own
+const std::vector<TwoRunCase> kGroupOnTheNextLine = {
+        {false, 64, 20000,
+         "for i = 1 to 2\r\nfor j = 1 to 2\r\nx = $[i, j]\r\n()) and // c\r\n(j) xor // c\r\nnext\r\nnext\r\nx",
+         "2 2 2 2|range", "", "2 2 2 2|range", ""},
+        // read skipping the loop's last time, the literal after the group is left held
+        {false, 64, 20000, "for i = 1 to 2\r\nx = 5\r\n()) + i\r\n(i) + 1\r\nnext",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 20000, "x = 0\r\nfor i = 1 to 2\r\nx = x + i\r\n()) * i\r\n(nope)\r\nnext\r\nx",
+         "", "5行目 : エラー：nope は未定義です", "", "5行目 : エラー：nope は未定義です"},
+};
+
 const std::vector<StepSweep> kStepLimits = {
+        {false, "for i = 1 to 2\r\nx = 5\r\n()) + i\r\n(i) + 1\r\nnext", "1 1 2 3 4 5 2 3 4 5 2 3 4",
+         "1|integer", "", "1|integer", ""},
+        {false, "x = 0\r\nfor i = 1 to 2\r\nx = x + i\r\n()) * i\r\n(nope)\r\nnext\r\nx", "2 2 2 3 4 5", "",
+         "5行目 : エラー：nope は未定義です", "", "5行目 : エラー：nope は未定義です"},
         {false, "x = 0\r\nfor i = 1 to 2\r\nif i > 1 then\r\n()) + i\r\nend\r\nx = x + i\r\nnext\r\nx",
          "2 2 2 3 4 6 7 3 4 6 7 3 4 6 8", "3|integer", "", "3|integer", ""},
         {false,
@@ -71,6 +87,11 @@ TEST(EmptyGroupsInSkippedBlocks, ValuesAndBlocksAround)
 TEST(EmptyGroupsInSkippedBlocks, NamesFoundNowhere)
 {
     runTwoRunCases(kNamesFoundNowhere);
+}
+
+TEST(EmptyGroupsInSkippedBlocks, GroupOnTheNextLine)
+{
+    runTwoRunCases(kGroupOnTheNextLine);
 }
 
 TEST(EmptyGroupsInSkippedBlocks, NearTheStepLimit)
