@@ -3691,6 +3691,17 @@ struct TGridCalc::SubBuild::Builder {
     // An if's condition whose "then" stands on a later line: over line ends, or the then first on
     // a line after it. Only one that cannot fail (names aside) and calls nothing: the then's
     // line is the if's line from there on. thenAt: the then; lines: its line.
+    // "if x > 1 and\r\ny then": an and, or or xor keeping a variable's entry, which only the
+    // condition's truth reads (a name found as anything but a variable where it runs is the
+    // reader's there)
+    [[gnu::noinline]] GscExpr* ownOverLines(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->bare.size() != x->names.size())
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
     GscExpr* conditionOverLines(int at, int& thenAt, int& lines)
     {
         // an operator leading a later line goes on with the condition
@@ -3699,6 +3710,8 @@ struct TGridCalc::SubBuild::Builder {
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
+        } else if (GscExpr* o = ownOverLines(at)) {
+            x = o;
         } else if (auto z = std::make_unique<GscExpr>(); gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *z, true)) {
             b.exprs.push_back(std::move(z));
             x = b.exprs.back().get();
