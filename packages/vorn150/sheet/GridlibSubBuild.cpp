@@ -3702,18 +3702,6 @@ struct TGridCalc::SubBuild::Builder {
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
-    // the same with divisions: an and, or or xor keeping a variable's entry (ownOverLines)
-    [[gnu::noinline]] GscExpr* heldDividedOverLines(int at)
-    {
-        auto x = std::make_unique<GscExpr>();
-        if (!gscParseSpanDivAsideExpr(u, at, &TGridCalc::keywordOf, &c, *x))
-            return nullptr;
-        for (const GscNode& nd : x->nodes)
-            if (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
-                return nullptr;
-        b.exprs.push_back(std::move(x));
-        return b.exprs.back().get();
-    }
     GscExpr* conditionOverLines(int at, int& thenAt, int& lines)
     {
         // an operator leading a later line goes on with the condition
@@ -3743,7 +3731,7 @@ struct TGridCalc::SubBuild::Builder {
         } else if (GscExpr* v = dividedOverLines(at)) {
             x = v;
             divs = true;
-        } else if (GscExpr* h = heldDividedOverLines(at)) {
+        } else if (GscExpr* h = heldDivisions(at)) { // an and, or or xor keeping a variable's entry
             x = h;
             divs = true;
         } else if (GscExpr* r = cornersBeforeThen(at)) {
@@ -3757,7 +3745,7 @@ struct TGridCalc::SubBuild::Builder {
             && (calls ? !callsAlone(*x)
                       : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
                           && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
-            if ((calls && !args) || dots || !((x = dividedOverLines(at)) || (x = heldDividedOverLines(at))))
+            if ((calls && !args) || dots || !((x = dividedOverLines(at)) || (x = heldDivisions(at))))
                 return nullptr;
             divs = true;
             calls = args = false;

@@ -53,6 +53,11 @@ const std::vector<TwoRunCase> kDivisionsAndNames = {
         {false, 64, 20000, "x = 0\r\ny = 0\r\nif 4 / x > 1 and\r\nnope then\r\ny = 3\r\nend\r\ny", "",
          "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
         {false, 64, 20000, "x = 2\r\ny = 1\r\nif y or\r\n4 mod x then y = 5\r\ny", "5|integer", "", "5|integer", ""},
+        // a divisor holding an and
+        {false, 64, 20000, "x = 1\r\ny = 1\r\nif 4 / (x and y) >\r\n1 or\r\nnope then y = 5\r\ny", "",
+         "5行目 : エラー：nope は未定義です", "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, "x = 0\r\ny = 1\r\nif 4 / (x and y) >\r\n1 or\r\nnope then y = 5\r\ny", "",
+         "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
         // the name read before the division fails first
         {false, 64, 20000, "x = 0\r\ny = 1\r\nif nope or\r\n4 \\ x then y = 5\r\ny", "",
          "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
