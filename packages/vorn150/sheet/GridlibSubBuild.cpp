@@ -2152,12 +2152,16 @@ struct TGridCalc::SubBuild::Builder {
         if (nx >= n || nxLines == 0)
             return false;
         const GscToken& f = u.tokenAt(nx);
-        // a word no expression goes on with ("next", a name), on a line of its own
-        if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod"))
+        // a word no expression goes on with ("next", a name), on a line of its own, or a group
+        // leading the next statement
+        if (f.kind == GscToken::Name ? wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod")
+                                     : !groupOpensLine(f))
             return false;
         byReader(st, end, -1);
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
+        else
+            emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
     }
     // "()) * h(i) - 6": calls in the rest after the group's close, on its line. Run, the reader's
@@ -2201,6 +2205,49 @@ struct TGridCalc::SubBuild::Builder {
         st.restLists = true;
         st.restParens = parensOpen(close, k.endPos);
         return true;
+    }
+    static bool groupOpensLine(const GscToken& f)
+    {
+        return f.kind == GscToken::Other && f.type == stDelimiter && f.sym == QLatin1String("(");
+    }
+    // "()) + i", "()) and // c", "())" read skipping: one step, and after the group only names
+    // between binary operators (a comment last), so the value held stays and nothing is left
+    // resolved; a literal or a sign would leave its own value, which the reader alone follows
+    [[gnu::noinline]] void emptyGroupNamesSkipped(Stmt& st, int close, int end) const
+    {
+        bool names = false, wantOp = true;
+        for (int p = u.tokenAt(close).end; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (commentAt(p)) {
+                if (wantOp)
+                    return;
+                wantOp = true;
+                break;
+            }
+            const bool op = (t.kind == GscToken::Other && t.type == stOperator && t.sym != QLatin1String("|"))
+                || t.kind == GscToken::Slash || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "mod");
+            const bool name = t.kind == GscToken::Name && keyword(t) == 0;
+            if (op ? !wantOp : !name || wantOp)
+                return;
+            if (name) {
+                const GscToken& after = u.tokenAt(t.end);
+                if (t.end < n && after.kind == GscToken::Other
+                    && (after.sym == QLatin1String("(") || after.sym == QLatin1String(".")))
+                    return;
+                names = true;
+            }
+            wantOp = !wantOp;
+            p = t.end;
+        }
+        if (!wantOp)
+            return;
+        st.skipSteps = 1;
+        st.skipKeeps = true;
+        st.skipNames = names;
+        st.skipNest = 8;
+        st.groupNest = st.skipNest;
     }
     // "(i) xor // c" read skipping: one step, names alone in it (no literal, sign, call or
     // range), so the value held stays and nothing is left resolved; near the nesting limit
@@ -3802,6 +3849,17 @@ struct TGridCalc::SubBuild::Builder {
     // An if's condition whose "then" stands on a later line: over line ends, or the then first on
     // a line after it. Only one that cannot fail (names aside) and calls nothing: the then's
     // line is the if's line from there on. thenAt: the then; lines: its line.
+    // "if x > 1 and\r\ny then": an and, or or xor keeping a variable's entry, which only the
+    // condition's truth reads (a name found as anything but a variable where it runs is the
+    // reader's there)
+    [[gnu::noinline]] GscExpr* ownOverLines(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->bare.size() != x->names.size())
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
     GscExpr* conditionOverLines(int at, int& thenAt, int& lines)
     {
         // an operator leading a later line goes on with the condition
@@ -3810,6 +3868,8 @@ struct TGridCalc::SubBuild::Builder {
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
+        } else if (GscExpr* o = ownOverLines(at)) {
+            x = o;
         } else if (auto z = std::make_unique<GscExpr>(); gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *z, true)) {
             b.exprs.push_back(std::move(z));
             x = b.exprs.back().get();
@@ -3834,6 +3894,9 @@ struct TGridCalc::SubBuild::Builder {
         } else if (GscExpr* v = dividedOverLines(at)) {
             x = v;
             divs = true;
+        } else if (GscExpr* h = heldDivisions(at)) { // an and, or or xor keeping a variable's entry
+            x = h;
+            divs = true;
         } else if (GscExpr* r = cornersBeforeThen(at)) {
             x = r; // computed from the if's line: its corners cross the line ends as they are read
             corners = true;
@@ -3845,7 +3908,7 @@ struct TGridCalc::SubBuild::Builder {
             && (calls ? !(listed ? failsAtNothing(*x, true) : callsAlone(*x))
                       : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
                           && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
-            if ((calls && !args) || dots || !(x = dividedOverLines(at)))
+            if ((calls && !args) || dots || !((x = dividedOverLines(at)) || (x = heldDivisions(at))))
                 return nullptr;
             divs = true;
             calls = args = false;
