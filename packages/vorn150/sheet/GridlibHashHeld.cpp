@@ -1,8 +1,8 @@
-// "x = # 'a'", "x = # y )", "x = # 'a'\r\n": "#" before anything but a number passes over the
+// "x = # 'a'", "x = # y )", "x = # -'a' 2": "#" before anything but a number passes over the
 // symbol after it and reads the one after that as it stands. Where that one is a line end, a
-// delimiter other than "(" or "$[", or the text's end, the reader's operand reads nothing: the
-// value it holds as the value starts stands for the whole value (the target's own where it is a
-// variable, else the one the statement before left). A line end so passed over is read raw,
+// delimiter other than "(" or "$[", the text's end, or a text (its literal never taken there),
+// the reader's operand reads nothing: the value it holds as the value starts stands for the
+// whole value (the target's own where it is a variable, else the one the statement before left). A line end so passed over is read raw,
 // uncounted, as the reader's count of lines knows nothing of it; a number after such a line end
 // ("x = #\r\n5") is the value.
 #include "Gridlib.h"
@@ -62,6 +62,11 @@ bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
     if (empty.kind == GscToken::Number && empty.end > e) {
         // "x = #\r\n5": the number after a line end passed over is the value
         h.number = e;
+        h.resume = empty.end;
+        return endsValue(u, h.resume);
+    }
+    if (empty.kind == GscToken::String && empty.end > e) {
+        // "x = # -'a' 2": a text read so is a value whose literal is never taken
         h.resume = empty.end;
         return endsValue(u, h.resume);
     }

@@ -16,6 +16,12 @@ TEST(HashesBeforeAnEmptyOperand, TheValueHeld)
         {false, 64, 100000, "y = 2.5\r\nx = # 'a'\r\nx * 2", "5|double", "", "5|double", ""},
         {false, 64, 100000, "SELF.CELLS(1, 1).TEXT = 'v'\r\nz = # 'a'\r\nz", "v|string", "", "v|string", ""},
         {false, 64, 100000, "x = 3\r\nx = # nope ]\r\nz = x & 'z'\r\nz", "3z|string", "", "3z|string", ""},
+        // a text after the symbol passed over is read as a value whose literal is never taken;
+        // the symbol after it goes on with the value held, or stands as a statement of its own
+        {false, 64, 100000, "x = 5\r\nx = # -'a' 2\r\nx", "5|integer", "", "5|integer", ""},
+        {false, 64, 100000, "y = 3\r\nx = # + 'a'\r\nx & '|'", "3||string", "", "3||string", ""},
+        {false, 64, 100000, "x = 5\r\nx = # -'a' + 2\r\nx", "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "x = 0\r\nif x then\r\nx = # -'a' 2\r\nend\r\nx", "0|integer", "", "0|integer", ""},
         // nothing before it: no value to declare it from
         {false, 64, 100000, "x = # 'a'\r\nx", "", "1行目 : x error に errorは 代入できません", "",
          "1行目 : x error に errorは 代入できません"},
