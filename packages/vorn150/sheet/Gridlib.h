@@ -607,6 +607,7 @@ private:
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")
+    [[gnu::noinline]] bool compiledHashHeld(); // "x = # 'a'": the value held, "#" passing over a symbol
     bool compiledNameLedValue(); // variables and operators led by a name ("ICOL * 10 + IROW")
     bool compiledCallAsTarget(); // a built-in or a Sub taking parameters assigned to ("LEN = n")
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone

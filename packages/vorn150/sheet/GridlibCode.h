@@ -530,6 +530,16 @@ struct GscOpenGroup {
     bool syntax = false;     // that symbol is an operator where an operand should be: it fails so
 };
 
+// "x = # 'a'", "x = # y )": "#" passes over the symbol after it, and the one after that (a line
+// end, a delimiter other than "(" or "$[", or the text's end) is read as an empty operand, the
+// value the reader holds standing for the whole value; a number after a line end passed over
+// is the value itself (gscParseHashHeld)
+struct GscHashHeld {
+    bool parsed = false, ok = false;
+    int resume = 0;  // where the symbol after the empty operand is read from
+    int number = -1; // a number read in its place, after a line end passed over: its token
+};
+
 class GscUnit {
 public:
     explicit GscUnit(const QString& text);
@@ -602,6 +612,7 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberTargets; // the member assigned ("TEXT = v")
     std::unordered_map<int, GscOpenList> openLists; // gscParseOpenList
     std::unordered_map<int, GscOpenGroup> openGroups; // gscParseOpenGroup, by the group's "("
+    std::unordered_map<int, GscHashHeld> hashHelds; // gscParseHashHeld, by the target's name
     // Expressions read with the grid's properties among their names as chains, and properties
     // assigned to, by their first symbol, with the names so read (GridlibMemberCode.cpp).
     struct PropExpr {

@@ -282,7 +282,7 @@ bool TGridCalc::compiledForms()
     return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
-        || compiledDotNumberChain() || compiledOpenList();
+        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld();
 }
 
 bool TGridCalc::compiledValueStatement()
@@ -594,7 +594,7 @@ void TGridCalc::statement()
         return;
     if (compiledGroupOpen())
         return;
-    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord()
+    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord() || compiledHashHeld()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
 

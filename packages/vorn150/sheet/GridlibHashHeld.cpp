@@ -1,0 +1,156 @@
+// "x = # 'a'", "x = # y )", "x = # -'a' 2": "#" before anything but a number passes over the
+// symbol after it and reads the one after that as it stands. Where that one is a line end, a
+// delimiter other than "(" or "$[", the text's end, or a text (its literal never taken there),
+// the reader's operand reads nothing: the value it holds as the value starts stands for the
+// whole value (the target's own where it is a variable, else the one the statement before left). A line end so passed over is read raw,
+// uncounted, as the reader's count of lines knows nothing of it; a number after such a line end
+// ("x = #\r\n5") is the value.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include "vorn150/Vorndefp.h"
+
+#include <initializer_list>
+
+namespace {
+
+bool wordIn(const GscToken& t, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The symbol the reader reads after the empty operand (over line ends, counted) ends the value:
+// no operator, no word an operator is read by, nothing read otherwise ("#", a range).
+bool endsValue(GscUnit& u, int p)
+{
+    const int n = int(u.text.size());
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    if (p >= n)
+        return true;
+    const GscToken& t = u.tokenAt(p);
+    if (t.sym.isEmpty())
+        return t.end >= n;
+    if (t.kind == GscToken::Slash)
+        return t.end < n && u.text.at(t.end) == QLatin1Char('/'); // a comment
+    if (t.type == stOperator || t.kind == GscToken::Hash || t.sym == QLatin1String("$["))
+        return false;
+    return !(t.kind == GscToken::Name && wordIn(t, {"and", "or", "xor", "mod"}));
+}
+
+bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
+{
+    const int n = int(u.text.size());
+    const GscToken& name = u.tokenAt(at);
+    if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
+        return false;
+    const GscToken& eq = u.tokenAt(name.end);
+    if (eq.kind != GscToken::Other || eq.sym != QLatin1String("=") || eq.end <= name.end || eq.end >= n)
+        return false;
+    const GscToken& hash = u.tokenAt(eq.end);
+    if (hash.kind != GscToken::Hash || hash.end <= eq.end || hash.end >= n)
+        return false;
+    // the symbol passed over: a number there is read as the value
+    const GscToken& over = u.tokenAt(hash.end);
+    if (over.end <= hash.end || over.type == stNumber || (over.sym.isEmpty() && over.kind != GscToken::String))
+        return false;
+    const int e = over.end;
+    const GscToken& empty = u.tokenAt(e);
+    if (empty.kind == GscToken::Number && empty.end > e) {
+        // "x = #\r\n5": the number after a line end passed over is the value
+        h.number = e;
+        h.resume = empty.end;
+        return endsValue(u, h.resume);
+    }
+    if (empty.kind == GscToken::String && empty.end > e) {
+        // "x = # -'a' 2": a text read so is a value whose literal is never taken
+        h.resume = empty.end;
+        return endsValue(u, h.resume);
+    }
+    if (empty.type != stDelimiter || empty.kind == GscToken::Slash || empty.sym == QLatin1String("(")
+        || empty.sym == QLatin1String("$["))
+        return false;
+    if (empty.sym.isEmpty() ? empty.end < n : empty.end <= e)
+        return false;
+    h.resume = empty.sym.isEmpty() ? n : empty.end;
+    return endsValue(u, h.resume);
+}
+
+} // namespace
+
+bool TGridCalc::compiledHashHeld()
+{
+    if (operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    GscUnit& u = unit();
+    const GscToken& t = u.tokenAt(sympos);
+    if (t.kind != GscToken::Name || t.end != pos || nextchr() != QLatin1Char('='))
+        return false;
+    GscHashHeld& h = u.hashHelds[sympos];
+    if (!h.parsed) {
+        h.parsed = true;
+        h.ok = gscParseHashHeld(u, sympos, h);
+    }
+    if (!h.ok)
+        return false;
+    if (skip) {
+        // read skipping: nothing is looked up, the value's symbols are read all the same
+        ownContext();
+        resolved = nullptr;
+        context.grid = grid;
+        GscDeeper nest(nesting);
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        pos = h.resume;
+        getsymbol();
+        return true;
+    }
+    // the target read as the reader reads a statement's first name: a variable's value loaded
+    TSymbol* const e = ownEntry();
+    if (e && (e->type != symVariable || gridProps.contains(e)
+              || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString)))
+        return false;
+    const QString name = symbol;
+    ownContext();
+    resolved = nullptr;
+    current.name = symbol;
+    if (memberTable(context) != this)
+        return false;
+    if (e) {
+        resolved = e;
+        loadsym(e);
+        current.index = -1;
+        symtype = symVariable;
+        readprop();
+    }
+    const TSymbol ctx = context;
+    {
+        // the value's expression, one deeper: its operand reads nothing and the symbol after it
+        GscDeeper nest(nesting);
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        pos = h.resume;
+        if (h.number >= 0) {
+            // read as a literal: a fresh value of the number's own type
+            const GscToken& num = u.tokenAt(h.number);
+            symvalue.clear();
+            symvalue.type = num.numType;
+            symvalue.value = num.number;
+            current = symvalue;
+        }
+        getsymbol();
+    }
+    context = ctx;
+    if (e) {
+        current.name = e->name;
+        savesym(e);
+        return true;
+    }
+    if (ctx.owner != this)
+        error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+    declareFromCurrent(name);
+    return true;
+}
