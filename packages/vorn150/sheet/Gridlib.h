@@ -396,6 +396,7 @@ private:
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
+    void skippedArgumentEnds(); // raises the reader's error where a skipped argument ends short of its ")"
     int signBehindOpenings(int start); // a sign after a sign behind groups and lists: where it fails first, or -1
     void failBehindOpenings(int start, int at); // on at's line: fails there at a list's name, else returns
     int skippedSignAt(int start, bool limited); // the same read skipping: where the sign stands, or -1

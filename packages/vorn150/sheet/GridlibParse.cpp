@@ -1457,11 +1457,22 @@ public:
     int listFails = -1, listNest = 0;
     bool listGroup = false;
     int dotFails = -1, dotNest = 0; // read skipping, a dot after a skipped call's list (see GscSkip)
+    // a name or a literal held right after an operand: no operator goes on with it, so the
+    // argument (or the group) ends short of its ")" there as it does at a list
+    bool operandAfter() const
+    {
+        if (!usable || comment || rangeAt >= 0 || start >= unit.text.size())
+            return false;
+        const GscToken& t = unit.tokenAt(start);
+        if (t.kind == GscToken::Name)
+            return (uint32_t(type) & 0xFF000000u) == uint32_t(stName);
+        return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
+    }
     // the symbol held ends a group or a skipped call's arguments short of their ")": a list
     // after a value ends them at its "(" (no class is known skipping), where the reader fails
     void listFailed(bool group)
     {
-        if (steps && type == stDelimiter && sym == QLatin1String("(") && !lineBefore && listFails < 0) {
+        if (steps && (operandAfter() || (type == stDelimiter && sym == QLatin1String("("))) && !lineBefore && listFails < 0) {
             listFails = lastTaken;
             listNest = x.nest;
             listGroup = group;

@@ -3711,6 +3711,36 @@ bool TGridCalc::compiledSkippedReturn()
     error(deep ? QStringLiteral("エラー：式の入れ子が深すぎます") : QStringLiteral("式の構文エラー"));
 }
 
+// "f(n As Variant)", "y = f(1, n 2)" read skipping: an argument (or a group) ends at the
+// name or literal after its operand, or at a list after a value, short of its ")": the reader
+// fails there, on the statement's line, nothing after it read. Ranges, dots and line ends
+// before it, and anything near the nesting limit, are the reader's.
+[[gnu::noinline]] void TGridCalc::skippedArgumentEnds()
+{
+    GscSkip* plain = skipFor(sympos);
+    const GscSkip* k = plain->listFails >= 0 ? plain
+                     : plain->led && plain->led->listFails >= 0 ? plain->led.get()
+                                                                : nullptr;
+    if (!k || k->dotFails >= 0 || k->listFails <= sympos
+        || nesting + 2 + std::max(k->listNest, k->listReaderNest) + 4 > kNestLimit)
+        return;
+    for (const GscSkipStep& st : k->steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::NextArg
+            && st.kind != GscSkipStep::Own)
+            return;
+    GscUnit& u = unit();
+    for (int p = sympos; p < k->listFails;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p || t.kind == GscToken::LineEnd || t.kind == GscToken::Hash
+            || (t.kind == GscToken::Slash && t.end < text.size() && text.at(t.end) == QLatin1Char('/')))
+            return;
+        p = t.end;
+    }
+    ownContext();
+    resolved = nullptr;
+    error(k->listGroup ? QStringLiteral("')'がありません") : QStringLiteral(")がありません"));
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -3794,6 +3824,8 @@ bool TGridCalc::compiledSkipAssign()
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         }
     }
+    if (!k && before == 0 && spannedFail < 0 && pos == unit().tokenAt(sympos).end)
+        skippedArgumentEnds();
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
     line += before;
