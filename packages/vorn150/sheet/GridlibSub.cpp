@@ -5310,6 +5310,20 @@ struct TGridCalc::SubRun {
                 && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
     }
 
+    // "n (1)": a "(" after the name of a plain variable holding neither a text nor an array, on
+    // its line past blanks: the reader takes it for the name's index and fails there
+    bool listAfterScalar(const GscToken& t) const
+    {
+        const int n = int(c.text.size());
+        int q = t.end;
+        while (q < n && (c.text.at(q) == QLatin1Char(' ') || c.text.at(q) == QLatin1Char('\t')))
+            ++q;
+        if (q >= n || c.text.at(q) != QLatin1Char('('))
+            return false;
+        const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+        return v && plainVariable(v) && v->valtype != symString && !(v->valtype & symArray);
+    }
+
     // Whether the reader fails in the list of the text or array named lead, first in the value
     // at p (after the "=" of an assignment): at a name found nowhere in its first index (name),
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
@@ -5389,17 +5403,22 @@ struct TGridCalc::SubRun {
                     return false;
                 // "not" takes no left operand: the reader's index ends there, the ")" wanted there
                 // (inside a group, the group's)
-                if (word(t, "not") && afterOperand) {
-                    if (depth != 0)
-                        return false;
-                    name.clear();
-                    return true;
-                }
+                if (word(t, "not") && afterOperand)
+                    return groupOrListWanted(depth, name, failure);
                 // a second comparison beside the first, outside any parentheses: the reader's
                 // index has ended, the ")" wanted there
                 if (isComparison(t) && depth == 0 && comparisons == 1 && outerComparisons == 1) {
                     name.clear();
                     return true;
+                }
+                // inside a group, its own expression ends there: the group's ")" wanted
+                if (isComparison(t) && depth > 0 && comparisons == 1)
+                    return groupOrListWanted(depth, name, failure);
+                // "and", "or" and "xor" join comparisons: each side holds one of its own
+                if (word(t, "and") || word(t, "or") || word(t, "xor")) {
+                    comparisons = 0;
+                    if (depth == 0)
+                        outerComparisons = 0;
                 }
                 if (isComparison(t) && depth == 0)
                     ++outerComparisons;
@@ -5449,6 +5468,11 @@ struct TGridCalc::SubRun {
                     if (word(t, "mod"))
                         return false;
                 } else {
+                    if (failure && listAfterScalar(t)) {
+                        name.clear();
+                        *failure = QStringLiteral("配列ではありません");
+                        return true;
+                    }
                     if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
                         return false; // a call, or an element read by its own index
                     const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
