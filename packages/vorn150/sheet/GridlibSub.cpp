@@ -4934,6 +4934,13 @@ struct TGridCalc::SubRun {
             if (open < 0 || open >= c.text.size())
                 return;
             const GscToken& first = c.unit().tokenAt(open);
+            if (first.type == stDelimiter && first.kind != GscToken::String && first.sym == QLatin1String(",")
+                && first.end > open) {
+                const int lines = conditionEmptyFirst(st, first.end);
+                if (lines >= 0)
+                    failAtOnceAs(st, false, lines, QString(), QStringLiteral(")がありません"));
+                return;
+            }
             if (first.end <= open || first.kind == GscToken::LineEnd
                 || (first.type == stDelimiter && first.kind != GscToken::String
                     && (first.sym == QLatin1String(",") || first.sym == QLatin1String(")"))))
@@ -4960,6 +4967,46 @@ struct TGridCalc::SubRun {
         }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, failure.isEmpty() ? name : QString(),
                      failure.isEmpty() ? QStringLiteral(")がありません") : failure);
+    }
+
+    // "if t(,\r\n\r\n1) then": a condition led by a text or an array whose first index is empty.
+    // The reader passes the "," and the line ends after it, and wants the list's ")" at the
+    // symbol it then finds, never reading it: a literal, a plain name, a "(", a "," or a comment.
+    // The line ends before that symbol, else -1 (left to the reader).
+    [[gnu::noinline]] int conditionEmptyFirst(const Stmt& st, int p)
+    {
+        const TSymbol* e = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
+        if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
+            return -1;
+        return afterEmptyFirst(p);
+    }
+    // the same past the "," at p of any such list, as a value's index reads it too
+    int afterEmptyFirst(int p)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int lines = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n)
+            return -1;
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        const bool comment = t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/');
+        const bool opens = t.type == stDelimiter && t.kind != GscToken::String
+            && (t.sym == QLatin1String("(") || t.sym == QLatin1String(","));
+        const bool literal = (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.'))) || t.kind == GscToken::String;
+        const bool name = t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0
+            && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("and"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("or"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("xor"), Qt::CaseInsensitive) != 0
+            && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.')));
+        return comment || opens || literal || name ? lines : -1;
     }
 
     // "return g(i,\r\n// c\r\nnope)": a comment first in an argument of a Sub taking some is
@@ -5346,6 +5393,7 @@ struct TGridCalc::SubRun {
         p = leadListOpens(kind, at, p, lead);
         if (p < 0)
             return false;
+        const int listOpen = p;
         lines = 0;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
@@ -5462,6 +5510,13 @@ struct TGridCalc::SubRun {
                 outside.pop_back();
             } else if (delim(t, ",")) {
                 name.clear();
+                if (depth == 0 && p == listOpen) {
+                    // an empty first index: the reader wants the ")" at what follows the ","
+                    const int below = afterEmptyFirst(t.end);
+                    if (below < 0)
+                        return false;
+                    lines += below;
+                }
                 return depth == 0;
             } else if (t.kind == GscToken::Name) {
                 if (word(t, "mod") || word(t, "not") || word(t, "and") || word(t, "or") || word(t, "xor")) {
