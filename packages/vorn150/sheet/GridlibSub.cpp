@@ -5047,6 +5047,13 @@ struct TGridCalc::SubRun {
             if (open < 0 || open >= c.text.size())
                 return;
             const GscToken& first = c.unit().tokenAt(open);
+            if (first.type == stDelimiter && first.kind != GscToken::String && first.sym == QLatin1String(",")
+                && first.end > open) {
+                const int lines = conditionEmptyFirst(st, first.end);
+                if (lines >= 0)
+                    failAtOnceAs(st, false, lines, QString(), QStringLiteral(")がありません"));
+                return;
+            }
             if (first.end <= open || first.kind == GscToken::LineEnd
                 || (first.type == stDelimiter && first.kind != GscToken::String
                     && (first.sym == QLatin1String(",") || first.sym == QLatin1String(")"))))
@@ -5073,6 +5080,46 @@ struct TGridCalc::SubRun {
         }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, failure.isEmpty() ? name : QString(),
                      failure.isEmpty() ? QStringLiteral(")がありません") : failure);
+    }
+
+    // "if t(,\r\n\r\n1) then": a condition led by a text or an array whose first index is empty.
+    // The reader passes the "," and the line ends after it, and wants the list's ")" at the
+    // symbol it then finds, never reading it: a literal, a plain name, a "(", a "," or a comment.
+    // The line ends before that symbol, else -1 (left to the reader).
+    [[gnu::noinline]] int conditionEmptyFirst(const Stmt& st, int p)
+    {
+        const TSymbol* e = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
+        if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
+            return -1;
+        return afterEmptyFirst(p);
+    }
+    // the same past the "," at p of any such list, as a value's index reads it too
+    int afterEmptyFirst(int p)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int lines = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n)
+            return -1;
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        const bool comment = t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/');
+        const bool opens = t.type == stDelimiter && t.kind != GscToken::String
+            && (t.sym == QLatin1String("(") || t.sym == QLatin1String(","));
+        const bool literal = (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.'))) || t.kind == GscToken::String;
+        const bool name = t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0
+            && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("and"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("or"), Qt::CaseInsensitive) != 0
+            && t.sym.compare(QLatin1String("xor"), Qt::CaseInsensitive) != 0
+            && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.')));
+        return comment || opens || literal || name ? lines : -1;
     }
 
     // "return g(i,\r\n// c\r\nnope)": a comment first in an argument of a Sub taking some is
@@ -5423,6 +5470,20 @@ struct TGridCalc::SubRun {
                 && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
     }
 
+    // "n (1)": a "(" after the name of a plain variable holding neither a text nor an array, on
+    // its line past blanks: the reader takes it for the name's index and fails there
+    bool listAfterScalar(const GscToken& t) const
+    {
+        const int n = int(c.text.size());
+        int q = t.end;
+        while (q < n && (c.text.at(q) == QLatin1Char(' ') || c.text.at(q) == QLatin1Char('\t')))
+            ++q;
+        if (q >= n || c.text.at(q) != QLatin1Char('('))
+            return false;
+        const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+        return v && plainVariable(v) && v->valtype != symString && !(v->valtype & symArray);
+    }
+
     // Whether the reader fails in the list of the text or array named lead, first in the value
     // at p (after the "=" of an assignment): at a name found nowhere in its first index (name),
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
@@ -5445,6 +5506,7 @@ struct TGridCalc::SubRun {
         p = leadListOpens(kind, at, p, lead);
         if (p < 0)
             return false;
+        const int listOpen = p;
         lines = 0;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
@@ -5502,17 +5564,22 @@ struct TGridCalc::SubRun {
                     return false;
                 // "not" takes no left operand: the reader's index ends there, the ")" wanted there
                 // (inside a group, the group's)
-                if (word(t, "not") && afterOperand) {
-                    if (depth != 0)
-                        return false;
-                    name.clear();
-                    return true;
-                }
+                if (word(t, "not") && afterOperand)
+                    return groupOrListWanted(depth, name, failure);
                 // a second comparison beside the first, outside any parentheses: the reader's
                 // index has ended, the ")" wanted there
                 if (isComparison(t) && depth == 0 && comparisons == 1 && outerComparisons == 1) {
                     name.clear();
                     return true;
+                }
+                // inside a group, its own expression ends there: the group's ")" wanted
+                if (isComparison(t) && depth > 0 && comparisons == 1)
+                    return groupOrListWanted(depth, name, failure);
+                // "and", "or" and "xor" join comparisons: each side holds one of its own
+                if (word(t, "and") || word(t, "or") || word(t, "xor")) {
+                    comparisons = 0;
+                    if (depth == 0)
+                        outerComparisons = 0;
                 }
                 if (isComparison(t) && depth == 0)
                     ++outerComparisons;
@@ -5556,12 +5623,24 @@ struct TGridCalc::SubRun {
                 outside.pop_back();
             } else if (delim(t, ",")) {
                 name.clear();
+                if (depth == 0 && p == listOpen) {
+                    // an empty first index: the reader wants the ")" at what follows the ","
+                    const int below = afterEmptyFirst(t.end);
+                    if (below < 0)
+                        return false;
+                    lines += below;
+                }
                 return depth == 0;
             } else if (t.kind == GscToken::Name) {
                 if (word(t, "mod") || word(t, "not") || word(t, "and") || word(t, "or") || word(t, "xor")) {
                     if (word(t, "mod"))
                         return false;
                 } else {
+                    if (failure && listAfterScalar(t)) {
+                        name.clear();
+                        *failure = QStringLiteral("配列ではありません");
+                        return true;
+                    }
                     if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
                         return false; // a call, or an element read by its own index
                     const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
