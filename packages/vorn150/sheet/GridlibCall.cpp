@@ -254,6 +254,45 @@ bool noNameBeforeDeepGroup(GscUnit& u, const GroupsAfterCalls& g, int nesting)
     return false;
 }
 
+// "if w(1) + zz * ((((…": the last right operand's names read in turn up to the group too deep,
+// the first found nowhere failing there (found: 1 a plain variable, 0 nowhere, -1 anything
+// else); null where none is, or one is read among the left operands too. Its names are then
+// never bound.
+template <class Found>
+const GscToken* nowhereBeforeDeepGroup(GscUnit& u, const GscExpr& x, GroupsAfterCalls& g, int nesting, Found found)
+{
+    const GscToken* first = nullptr;
+    for (int i = g.from, d = 0; i < g.end && !first;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return nullptr;
+        if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            if (nesting + 1 + g.base + ++d > kNestLimit)
+                return nullptr;
+        } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
+                   && !wordIs(t, "not") && !wordIs(t, "mod")) {
+            const int f = found(t);
+            if (f == 0)
+                first = &t;
+            else if (f < 0)
+                return nullptr;
+        }
+        i = t.end;
+    }
+    if (!first)
+        return nullptr;
+    std::vector<int> read;
+    for (const int at : g.lefts)
+        gscNodeNames(x, at, read);
+    for (const int n : g.names)
+        if (std::find(read.begin(), read.end(), n) != read.end())
+            return nullptr;
+    neverRead(g);
+    return first;
+}
+
 // "x = w(((((…", "x = 1 + h(2, ((((…": no list is closed, no division or comparison read and
 // nothing but literals, names and lists opened before the first parenthesis past room: the
 // reader calls nothing and computes nothing that fails before its nesting error there (the
@@ -2363,9 +2402,18 @@ bool TGridCalc::compiledDeepCondition()
     if (!x.ok || x.calls.empty() || x.spanLines != 0 || nesting + x.nest <= kNestLimit || readsFileHere(x))
         return false;
     GroupsAfterCalls deep = groupsAfterCalls(u, x, from, nesting, false, true);
-    if (!deepAfterCalls(deep, nesting) || !noNameBeforeDeepGroup(u, deep, nesting))
+    if (!deepAfterCalls(deep, nesting))
         return false;
-    neverRead(deep);
+    const GscToken* nowhere = nullptr;
+    if (noNameBeforeDeepGroup(u, deep, nesting))
+        neverRead(deep);
+    else if (!(nowhere = nowhereBeforeDeepGroup(u, x, deep, nesting, [this](const GscToken& t) {
+                 const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+                 if (!e)
+                     return 0;
+                 return e->type != symVariable || gridProps.contains(e) || e->valtype == symItem ? -1 : 1;
+             })))
+        return false;
     nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
@@ -2383,6 +2431,8 @@ bool TGridCalc::compiledDeepCondition()
     callsRead = true;
     for (const int at : deep.lefts)
         evalNode(x, at, ents, x.literals.data());
+    if (nowhere)
+        undefinedName(nowhere->sym);
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
