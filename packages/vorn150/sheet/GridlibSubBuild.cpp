@@ -2320,6 +2320,17 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = y.spanLines;
         return true;
     }
+    // "if c then $[2,\r\n1] +\r\nc": a one-line if's part led by a range whose corners go over
+    // lines, its value going on below as a statement's alone does (valueBelow); the if's else
+    // is then on no line of its own and the reader's caller reads it
+    [[gnu::noinline]] bool rangePart(Stmt& st, int at)
+    {
+        belowOk = true;
+        const bool read = rangeStatement(st, at);
+        belowOk = false;
+        st.partBelow = read && st.kind == Stmt::Reader && st.rangeSpan > 0;
+        return read;
+    }
     // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
     // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
     // is left to lead the statement after it: the reader's. A range after the value ends it
@@ -3206,6 +3217,8 @@ struct TGridCalc::SubBuild::Builder {
             return failsWhereItStands(st, t.end);
         }
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
+            if (oneLine && partReturn && rangeStarts(t))
+                return rangePart(st, at);
             if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
                 return exprStatement(st, at, false, !oneLine);
             return groupLedStatement(st, at);
@@ -3415,7 +3428,7 @@ struct TGridCalc::SubBuild::Builder {
                 // a Sub defined in the then-part ends on a later line, a returned value (or the
                 // corners of a range leading it) may too
                 int th1Lines = th1.sub ? th1.nextLines
-                                       : th1.lines + th1.spanLines + (rangeReturned(th1) ? th1.rangeSpan : 0);
+                                       : th1.lines + th1.spanLines + (rangeReturned(th1) || th1.partBelow ? th1.rangeSpan : 0);
                 // an if inside whose part goes on over line ends ends on that part's last line
                 if (th1.kind == Stmt::If && !th1.block && spansPart(th1))
                     th1Lines = std::max(th1Lines, th1.nextLines);
@@ -3451,7 +3464,7 @@ struct TGridCalc::SubBuild::Builder {
                         return false;
                     // a returned value going on over line ends ends the if on its last line (so do
                     // the corners of a range leading it)
-                    const int th2Lines = th2.lines + th2.spanLines + (rangeReturned(th2) ? th2.rangeSpan : 0);
+                    const int th2Lines = th2.lines + th2.spanLines + (rangeReturned(th2) || th2.partBelow ? th2.rangeSpan : 0);
                     int nx2 = th2.nextAt, nx2Lines = th2Lines;
                     skipLines(nx2, nx2Lines);
                     st.hasElse = true;
