@@ -892,6 +892,7 @@ bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o);
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // read across line ends from a range held first: that range alone, no calls, no chains
 bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+bool gscParseSpanRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the line ends read inside a value's ranges, their corners and before their "]"
 int gscRangeLines(const GscExpr& x);
 // A value whose last operand is a comment ending its operator's line ("y = 2 - - // c"): no
@@ -1033,3 +1034,8 @@ bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries,
 // the outermost first: that of each operator whose right operand holds the name; false where
 // no such name is read.
 bool gscLeftsBefore(const GscExpr& x, int node, int ref, std::vector<int>& lefts);
+// A range-led value's ranges after its lead: all closed on their own lines with two or four
+// corners, which fail at nothing (GridlibRangeAfter.cpp)
+bool gscPlainLaterRanges(const GscExpr& x);
+// the line ends read from `from` up to `to`
+int gscLinesTo(GscUnit& u, int from, int to);

@@ -1852,6 +1852,17 @@ bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     return false;
 }
 
+bool gscParseSpanRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // the same with plain ranges after the lead among its operands
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
+        && x.calls.empty() && x.chains.empty() && x.firstType == 0
+        && (x.ranges.size() == 1 || gscPlainLaterRanges(x)))
+        return true;
+    x.ok = false;
+    return false;
+}
+
 int gscRangeLines(const GscExpr& x)
 {
     int lines = 0;

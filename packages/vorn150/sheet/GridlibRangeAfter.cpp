@@ -163,7 +163,7 @@ std::shared_ptr<GscExpr> TGridCalc::rangeLedParsed(bool failing)
         put.replace(open.end, close - 1 - open.end, QStringLiteral("0,0").leftJustified(close - 1 - open.end));
         GscUnit whole(put);
         const bool read = failing ? gscParseSpanRangeDivExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y)
-                                  : gscParseSpanRangeExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y);
+                                  : gscParseSpanRangesExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y);
         if (!read || y->firstEnd != close)
             y->ok = false;
         y->keywords = keywordStamp;
@@ -182,14 +182,45 @@ bool TGridCalc::compiledRangeLedOverLines()
     if (!keep)
         return false;
     GscExpr* x = keep.get();
-    if (!x->ok || x->ranges.size() != 1 || !x->calls.empty() || !x->chains.empty() || !x->bare.empty()
-        || x->spanLines <= 0 || nesting + 1 + x->nest > kNestLimit)
+    if (!x->ok || (x->ranges.size() != 1 && !gscPlainLaterRanges(*x)) || !x->calls.empty() || !x->chains.empty()
+        || !x->bare.empty() || x->spanLines <= 0 || nesting + 1 + x->nest > kNestLimit)
         return false;
     for (const GscNode& m : x->nodes)
         if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Call
             || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again || m.again)
             return false;
-    return runRangeLed(*x, x->spanLines, true);
+    // a line end before a later range is read with it: every one up to the value's end counted
+    return runRangeLed(*x, x->ranges.size() == 1 ? x->spanLines : gscLinesTo(unit(), pos, x->endPos), true);
+}
+
+int gscLinesTo(GscUnit& u, int from, int to)
+{
+    int lines = 0;
+    for (int p = from; p < to && p < u.text.size();) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    return lines;
+}
+
+// "$[2,\r\n1] +\r\nc +\r\n$[1, 1]": the ranges after the lead closed on their own lines with
+// two or four corners, which fail at nothing; computed with the rest on the value's last line
+bool gscPlainLaterRanges(const GscExpr& x)
+{
+    if (x.ranges.size() < 2)
+        return false;
+    for (std::size_t i = 1; i < x.ranges.size(); ++i) {
+        const GscRange& rg = x.ranges[i];
+        if ((rg.count != 2 && rg.count != 4) || rg.openLines >= 0 || rg.closeLines != 0)
+            return false;
+        for (int l : rg.partLines)
+            if (l != 0)
+                return false;
+    }
+    return true;
 }
 
 bool TGridCalc::compiledRangeLedFailing()

@@ -21,6 +21,7 @@ struct TGridCalc::SubBuild::Builder {
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
     bool belowOk = false; // a range-led statement standing alone may go on below (valueBelow)
+    bool belowPart = false; // that statement a one-line if's part: its lead the value's one range
     int miscounted = 0; // expressions read holding a range of other than two or four corners
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
@@ -2497,10 +2498,19 @@ struct TGridCalc::SubBuild::Builder {
             int nx = x ? x->endPos : 0, nxLines = 0;
             skipLines(nx, nxLines);
             if (!usable(x) || nx != q || !readsEndLast(*x) || !operandEndsAt(at, x->endPos))
-                return false;
+                return span > 0 && rangesBelow(st, whole, at, close, span, q);
             after = true;
         }
         return rangeLedExpr(st, x, after, span);
+    }
+    // "$[2,\r\n1] + $[1, 2] -\r\nc": the range after the lead's "]" an operand of the value going
+    // on below, not the symbol after it (at q)
+    [[gnu::noinline]] bool rangesBelow(Stmt& st, GscUnit& whole, int at, int close, int span, int q) const
+    {
+        GscExpr y;
+        if (!gscParseSpanRangesExpr(whole, at, &TGridCalc::keywordOf, &c, y) || y.ranges.size() < 2 || y.endPos <= q)
+            return false;
+        return valueBelow(st, whole, at, close, span);
     }
     // "$[2,\r\n1] +\r\nc", "$[2,\r\n1] /\r\n0": corners over lines, the value going on below
     // with no range after it: run by statement() from the range it holds, which computes it on
@@ -2509,9 +2519,9 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr y;
         if (!belowOk
-            || !(gscParseSpanRangeExpr(whole, at, &TGridCalc::keywordOf, &c, y)
+            || !(gscParseSpanRangesExpr(whole, at, &TGridCalc::keywordOf, &c, y)
               || gscParseSpanRangeDivExpr(whole, at, &TGridCalc::keywordOf, &c, y))
-            || y.firstEnd != close || y.ranges.size() != 1 || !y.calls.empty() || !y.chains.empty() || !y.bare.empty()
+            || y.firstEnd != close || (y.ranges.size() != 1 && (belowPart || !gscPlainLaterRanges(y))) || !y.calls.empty() || !y.chains.empty() || !y.bare.empty()
             || y.spanLines <= 0 || y.endPos <= close)
             return false;
         for (const GscNode& m : y.nodes)
@@ -2520,8 +2530,30 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         byReader(st, y.endPos, -1);
         st.rangeSpan = span;
-        st.spanLines = y.spanLines;
+        st.spanLines = y.ranges.size() == 1 ? y.spanLines : gscLinesTo(u, close, y.endPos);
         return true;
+    }
+    // "if c then $[2,\r\n1] +\r\nc": a one-line if's part led by a range whose corners go over
+    // lines, its value going on below as a statement's alone does (valueBelow); the if's else
+    // is then on no line of its own and the reader's caller reads it
+    [[gnu::noinline]] bool rangePart(Stmt& st, int at)
+    {
+        belowOk = belowPart = true;
+        const bool read = rangeStatement(st, at);
+        belowOk = belowPart = false;
+        st.partBelow = read && st.kind == Stmt::Reader && st.rangeSpan > 0;
+        if (!st.partBelow)
+            return read;
+        // the if ends on the value's last line: every line end up to its end counted
+        int lines = 0;
+        for (int p = at; p < st.nextAt && p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            lines += t.kind == GscToken::LineEnd;
+            p = t.end;
+        }
+        return lines == st.rangeSpan + st.spanLines;
     }
     // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
     // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
@@ -3411,6 +3443,8 @@ struct TGridCalc::SubBuild::Builder {
             return failsWhereItStands(st, t.end);
         }
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
+            if (oneLine && partReturn && rangeStarts(t))
+                return rangePart(st, at);
             if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
                 return exprStatement(st, at, false, !oneLine);
             return groupLedStatement(st, at);
@@ -3620,7 +3654,7 @@ struct TGridCalc::SubBuild::Builder {
                 // a Sub defined in the then-part ends on a later line, a returned value (or the
                 // corners of a range leading it) may too
                 int th1Lines = th1.sub ? th1.nextLines
-                                       : th1.lines + th1.spanLines + (rangeReturned(th1) ? th1.rangeSpan : 0);
+                                       : th1.lines + th1.spanLines + (rangeReturned(th1) || th1.partBelow ? th1.rangeSpan : 0);
                 // an if inside whose part goes on over line ends ends on that part's last line
                 if (th1.kind == Stmt::If && !th1.block && spansPart(th1))
                     th1Lines = std::max(th1Lines, th1.nextLines);
@@ -3656,7 +3690,7 @@ struct TGridCalc::SubBuild::Builder {
                         return false;
                     // a returned value going on over line ends ends the if on its last line (so do
                     // the corners of a range leading it)
-                    const int th2Lines = th2.lines + th2.spanLines + (rangeReturned(th2) ? th2.rangeSpan : 0);
+                    const int th2Lines = th2.lines + th2.spanLines + (rangeReturned(th2) || th2.partBelow ? th2.rangeSpan : 0);
                     int nx2 = th2.nextAt, nx2Lines = th2Lines;
                     skipLines(nx2, nx2Lines);
                     st.hasElse = true;

@@ -139,6 +139,9 @@ struct Stmt {
     // led by a range on its line, its rest holding ranges whose corners go over line ends:
     // run by the reader, read skipping from its skipped reading
     bool rangeCorners = false;
+    // a one-line if's part so led, its corners and its value over lines: the if ends on the
+    // value's last line
+    bool partBelow = false;
     // x reads a list after a call from the text (set once the body is read): the reader holds
     // the symbol after it, which may stand short of where the builder read it to end
     bool listsRead = false;
