@@ -595,6 +595,7 @@ void TGridCalc::statement()
     if (compiledGroupOpen())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord() || compiledHashHeld()
+                   || compiledSkippedIfContinue()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
 

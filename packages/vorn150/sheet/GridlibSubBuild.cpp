@@ -400,7 +400,25 @@ struct TGridCalc::SubBuild::Builder {
         if (!signLeads(valueAt))
             return false;
         byReader(st, valueAt, -1);
+        noneSignReturn(st, valueAt);
         return true;
+    }
+    // "return hh(- -1)": where hh is a Sub taking none (known when it runs) the reader calls it
+    // by its name and the return ends at its "(", the signs never read; that return is kept
+    // beside the statement (Stmt::noneValue), as noneLedReturn keeps it
+    [[gnu::noinline]] void noneSignReturn(Stmt& st, int valueAt)
+    {
+        if (!st.noneValue.empty() || !st.noneRest.empty() || valueAt >= n)
+            return;
+        const GscToken& nm = u.tokenAt(valueAt);
+        if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0 || nm.end >= n
+            || charAt(u.text, nm.end) != QLatin1Char('('))
+            return;
+        int at = st.from, lines = st.fromLines;
+        skipLines(at, lines);
+        if (at >= n || !isOp(u.tokenAt(at), "return") || u.tokenAt(at).end != valueAt)
+            return;
+        noneAloneReturn(st, at, lines, valueAt, nm);
     }
     // a range of other than two or four corners, or with no "]", fails where the reader reads
     // it, skipping too; a body reads past skipped values unread, so it leaves those to the reader (see
@@ -5983,6 +6001,11 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (open <= 0)
             return;
+        noneAloneReturn(st, at, lines, valueAt, nm);
+    }
+    // the return of the name at valueAt alone, kept beside st
+    void noneAloneReturn(Stmt& st, int at, int lines, int valueAt, const GscToken& nm)
+    {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseNoneLedExpr(u, valueAt, &TGridCalc::keywordOf, &c, *x) || x->endPos != nm.end)
             return;
