@@ -6007,7 +6007,13 @@ struct TGridCalc::SubRun {
                 return false;
             if (ents[i]->type == symVariable)
                 continue;
-            if (ents[i]->type != symFunction)
+            // a built-in named bare fails on the line of the symbol after it: the reader's
+            if (ents[i]->type != symFunction || ents[i]->text.isEmpty())
+                return false;
+            // an assignment's or a held value's bare Sub is called after the calls standing
+            // behind it: the reader calls it first
+            if ((st.kind == Stmt::Assign || gscHeldLed(x))
+                && std::any_of(x.calls.begin(), x.calls.end(), [&](const GscCall& cl) { return cl.end > x.bare[i].end; }))
                 return false;
             called = true;
         }

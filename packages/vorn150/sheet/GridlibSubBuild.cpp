@@ -546,11 +546,18 @@ struct TGridCalc::SubBuild::Builder {
     // "return 1 +\r\nLEN\r\n(1)": over line ends, a built-in named at a line's end called with
     // the list first on the line after (as callsBelow reads it); else what was read before. A
     // Sub there may take none, a name be found nowhere: the forms after this one tell those.
+    // A built-in named bare fails on the line of the symbol after its name, before any later
+    // list is read: the reader's.
     [[gnu::noinline]] GscExpr* listBelowSpanned(GscExpr* x, int at)
     {
         GscExpr* y = callsBelow(at);
         if (!y)
             return x;
+        for (const GscName& nm : y->names) {
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (e && e->type == symFunction && e->text.isEmpty())
+                return x;
+        }
         for (const GscCall& cl : y->calls) {
             if (!cl.listBelow)
                 continue;

@@ -79,8 +79,36 @@ TEST(BareSubsAmongCalls, FailuresOnTheirLines)
          "3行目 : ゼロ除算エラー", "4 4 2 2", "z"},
         {"sub p(a As Variant)\r\nreturn a\r\nend sub\r\nreturn LEN('ab') &\r\np", "",
          "5行目 : p：関数呼び出しに'('がありません", "", "5行目 : p：関数呼び出しに'('がありません", "4 4", "p"},
+        // a built-in named bare fails on the line of the symbol after its name
+        {kSubs + "x = 1 +\r\nTRIM\r\n+ LEN\r\n('ab')\r\nx", "", "11行目 : TRIM：関数呼び出しに'('がありません", "",
+         "11行目 : TRIM：関数呼び出しに'('がありません", "5 8 9"},
     };
     runRows(rows, sizeof rows / sizeof rows[0]);
+}
+
+// assigned, a bare Sub before a call going too deep: the bare Sub's call fails first, on its
+// line. Depth 5, h not seen by a local f.
+TEST(BareSubsAmongCalls, AssignedCallTooDeep)
+{
+    const std::string head = "sub h\r\nreturn 'h'\r\nend sub\r\nsub f(n As Variant)\r\ny = 1\r\n";
+    const std::string tail = "\r\nreturn y\r\nend sub\r\nf(3)";
+    const char* const defined = "1行目 : Sub：h は定義済です ";
+    struct Row {
+        std::string body;                      // between head and tail
+        const char *localError, *globalError; // the first run
+    };
+    const Row rows[] = {
+        {"& h\r\n& 2 and f(n - 1)", "6行目 : エラー：h は未定義です", "6行目 : エラー：呼び出しの入れ子が深すぎます"},
+        {"& f(n - 1)\r\n& 2 and h", "6行目 : エラー：f は未定義です", "6行目 : エラー：呼び出しの入れ子が深すぎます"},
+    };
+    for (const Row& r : rows) {
+        const std::string script = head + r.body + tail;
+        SCOPED_TRACE(script);
+        runTwoRunCases({
+            {false, 5, 100000, script.c_str(), "", r.localError, "", r.localError},
+            {true, 5, 100000, script.c_str(), "", r.globalError, "", defined},
+        });
+    }
 }
 
 } // namespace

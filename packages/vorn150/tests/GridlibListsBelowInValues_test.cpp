@@ -37,6 +37,11 @@ TEST(ListsBelowInValues, CalledWithTheList)
          "5 8 9 15 10 10"},
         {kSubs + "sub f(n As Variant)\r\nreturn 1 +\r\nh\r\n(q)\r\nend sub\r\nf(2)", "", "12行目 : エラー：q は未定義です",
          "5 8 9 14 10 10"},
+        // a built-in named bare before it fails on the line of the symbol after its name,
+        // before the list below is read
+        {kSubs + "n = 2\r\nreturn (n\r\n+ 1) \\ 2 or\r\nTRIM\r\nand LEN\r\n('ab')\r\nn", "",
+         "13行目 : TRIM：関数呼び出しに'('がありません", "5 8 9 10 10"},
+        {kSubs + "return 1 +\r\nTRIM\r\n\r\n+ LEN\r\n('ab')", "", "12行目 : TRIM：関数呼び出しに'('がありません", "5 8 9 9"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.script);

@@ -79,4 +79,38 @@ TEST(ReturnOfAWordListsOverLines, InLoops)
     runRows(rows, sizeof rows / sizeof rows[0]);
 }
 
+// A Sub called bare on an earlier line of the value runs before the calls after it: where
+// those calls go too deep, the bare Sub's own call fails first, on its line. Depth 5, h not
+// seen by a local f.
+TEST(ReturnOfAWordListsOverLines, BareSubBeforeACallTooDeep)
+{
+    const std::string head = "sub h\r\nreturn 'h'\r\nend sub\r\nsub f(n As Variant)\r\nx = 2\r\n";
+    const char* const defined = "1行目 : Sub：h は定義済です ";
+    const char* const deep = "エラー：呼び出しの入れ子が深すぎます";
+    struct Row {
+        std::string body;                      // after head
+        const char *localError, *globalError; // the first run
+    };
+    const Row rows[] = {
+        {"while x < 5\r\nx = x + 1\r\nreturn then\r\n& h\r\n\r\n& 2 and f(n - 1) + x\r\nwend\r\nend sub\r\n"
+         "f(3) & '/' & f(1)",
+         "9行目 : エラー：h は未定義です", "9行目 : "},
+        // the call first, h after it
+        {"while x < 5\r\nx = x + 1\r\nreturn then\r\n& f(n - 1)\r\n\r\n& 2 and h + x\r\nwend\r\nend sub\r\n"
+         "f(3) & '/' & f(1)",
+         "9行目 : エラー：f は未定義です", "9行目 : "},
+        {"return then\r\n& h\r\n& f(n - 1)\r\nend sub\r\nf(3)", "7行目 : エラー：h は未定義です", "7行目 : "},
+        {"return then\r\n& 1\r\n& h & f(n - 1)\r\nend sub\r\nf(3)", "8行目 : エラー：h は未定義です", "8行目 : "},
+    };
+    for (const Row& r : rows) {
+        const std::string script = head + r.body;
+        const std::string globalError = std::string(r.globalError) + deep;
+        SCOPED_TRACE(script);
+        runTwoRunCases({
+            {false, 5, 100000, script.c_str(), "", r.localError, "", r.localError},
+            {true, 5, 100000, script.c_str(), "", globalError.c_str(), "", defined},
+        });
+    }
+}
+
 } // namespace
