@@ -169,3 +169,31 @@ TEST(OpenListReturnsInBlocks, NestingLimit)
     }
     runTwoRunCases(rows);
 }
+
+// A chain on a sheet found nowhere, returned inside a loop of a Sub called a few groups short of
+// the limit: the name fails before the list's groups count
+TEST(OpenListReturnsInBlocks, SheetFoundNowhereInLoopsNearTheLimit)
+{
+    const char* bodies[] = {
+            "do\r\na = a + 1\r\nreturn h.ROWDEL(NOPE, a\r\nloop until a > 2",
+            "while a < 3\r\na = a + 1\r\nreturn h.CELLS(f, w(nope)\r\nfoo\r\nwend",
+    };
+    const struct {
+        int depth;
+        const char* error;
+    } depths[] = {
+            {395, "8行目 : エラー：h は未定義です"},
+            {396, "7行目 : エラー：式の入れ子が深すぎます"},
+    };
+    std::vector<std::string> scripts;
+    scripts.reserve(std::size(bodies) * std::size(depths));
+    std::vector<TwoRunCase> rows;
+    for (const char* body : bodies)
+        for (const auto& d : depths) {
+            const std::size_t k = std::size_t(d.depth);
+            scripts.push_back(std::string("sub w(k As Variant)\r\nreturn k\r\nend sub\r\nsub f(k As Variant)\r\na = 1\r\n") + body
+                              + "\r\nreturn 'n' & k\r\nend sub\r\nx = " + std::string(k, '(') + "f(1)" + std::string(k, ')') + "\r\nx");
+            rows.push_back({false, 64, 20000, scripts.back().c_str(), "", d.error, "", d.error});
+        }
+    runTwoRunCases(rows);
+}
