@@ -5503,7 +5503,7 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // the list's last statement: the reader goes on from it
-    static void readerGoesOn(std::vector<Stmt>& out, int from, int lines, int at, int atLines)
+    [[gnu::noinline]] static void readerGoesOn(std::vector<Stmt>& out, int from, int lines, int at, int atLines)
     {
         Stmt st;
         st.from = from;
