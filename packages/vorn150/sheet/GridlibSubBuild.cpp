@@ -5735,77 +5735,48 @@ struct TGridCalc::SubBuild::Builder {
         return k == 0 || k == symCommand || k == symBlockEnd || k == symTransfer;
     }
 
-    // "return h(i,\r\n// c\r\nk)" in a block: a comment first in an argument of the call leading
-    // the value, a name, a number or a text after it. Run, it is the reader's, which returns or
-    // fails there; read skipping, the reader wants the list's ")" at that symbol's line, after
-    // the return's two steps. What follows is read from the end of the line the list closes on.
-    [[gnu::noinline]] bool commentedListReturn(Stmt& st)
+    // "return NAME(": where the list after the call leading the return's value starts (at and
+    // lines moved to the word), or -1
+    int returnedListAt(int& at, int& lines) const
     {
-        const int from = st.from, fromLines = st.fromLines;
-        int at = from, lines = fromLines;
         skipLines(at, lines);
         if (at >= n || !isOp(u.tokenAt(at), "return"))
-            return false;
+            return -1;
         const int valueAt = u.tokenAt(at).end;
         if (valueAt >= n || lineEndAt(u.text, valueAt))
-            return false;
+            return -1;
         const GscToken& nm = u.tokenAt(valueAt);
         if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0 || nm.end >= n
             || charAt(u.text, nm.end) != QLatin1Char('('))
-            return false;
-        auto commentEnd = [&](int p) {
-            while (p < n && u.text.at(p) != QLatin1Char('\r') && u.text.at(p) != QLatin1Char('\n'))
-                ++p;
-            return p;
-        };
-        int p = u.tokenAt(nm.end).end, ln = 0, failLines = -1;
-        for (bool argStart = true; p < n && failLines < 0;) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p)
-                return false;
-            if (t.kind == GscToken::LineEnd) {
-                ++ln;
-                p = t.end;
-                continue;
-            }
-            if (commentAt(p)) {
-                if (!argStart)
-                    return false;
-                p = commentEnd(p);
-                while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
-                    ++ln;
-                    p = u.tokenAt(p).end;
-                }
-                if (p >= n)
-                    return false;
-                // (a text whose first character is ")" the reader takes for the close)
-                const GscToken& o = u.tokenAt(p);
-                if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
-                      || (o.kind == GscToken::Name && o.type == stName && keyword(o) == 0)))
-                    return false;
-                failLines = ln;
-                break;
-            }
-            if (!argStart) {
-                if (t.kind == GscToken::String || t.type != stDelimiter || t.sym != QLatin1String(","))
-                    return false;
-                argStart = true;
-            } else if (t.kind == GscToken::Name) {
-                if (t.type != stName || keyword(t) != 0 || charAt(u.text, t.end) == QLatin1Char('(')
-                    || charAt(u.text, t.end) == QLatin1Char('.'))
-                    return false;
-                argStart = false;
-            } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
-                       || t.kind == GscToken::FalseName) {
-                argStart = false;
-            } else {
-                return false;
-            }
-            p = t.end;
+            return -1;
+        return u.tokenAt(nm.end).end;
+    }
+    int commentEnd(int p) const
+    {
+        while (p < n && u.text.at(p) != QLatin1Char('\r') && u.text.at(p) != QLatin1Char('\n'))
+            ++p;
+        return p;
+    }
+    // past a comment in a list and the line ends after it, to the symbol the reader wants the
+    // list's ")" at: a name, a number or a text (one whose first character is ")" the reader
+    // takes for the close)
+    bool wantedPastComment(int& p, int& ln) const
+    {
+        p = commentEnd(p);
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++ln;
+            p = u.tokenAt(p).end;
         }
-        if (failLines < 0)
+        if (p >= n)
             return false;
-        // the list's close, then its line's end
+        const GscToken& o = u.tokenAt(p);
+        return o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
+            || (o.kind == GscToken::Name && o.type == stName && keyword(o) == 0);
+    }
+    // a return whose list fails failLines below its word, read skipping: after the return's two
+    // steps; what follows is read from the end of the line the list closes on (p within the list)
+    bool listFailsAt(Stmt& st, int at, int lines, int p, int ln, int failLines)
+    {
         for (int depth = 1; depth > 0;) {
             if (p >= n)
                 return false;
@@ -5827,6 +5798,7 @@ struct TGridCalc::SubBuild::Builder {
         const int end = lineRest(p);
         if (end < n && !lineEndAt(u.text, end))
             return false;
+        const int from = st.from, fromLines = st.fromLines;
         cleared(st);
         st.from = from;
         st.fromLines = fromLines;
@@ -5844,32 +5816,67 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "return h(i,\r\n// c\r\nk)" in a block: a comment first in an argument of the call leading
+    // the value, a name, a number or a text after it. Run, it is the reader's, which returns or
+    // fails there; read skipping, the reader wants the list's ")" at that symbol's line, after
+    // the return's two steps. What follows is read from the end of the line the list closes on.
+    [[gnu::noinline]] bool commentedListReturn(Stmt& st)
+    {
+        int at = st.from, lines = st.fromLines;
+        const int listAt = returnedListAt(at, lines);
+        if (listAt < 0)
+            return false;
+        int p = listAt, ln = 0, failLines = -1;
+        for (bool argStart = true; p < n && failLines < 0;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++ln;
+                p = t.end;
+                continue;
+            }
+            if (commentAt(p)) {
+                if (!argStart)
+                    return false;
+                if (!wantedPastComment(p, ln))
+                    return false;
+                failLines = ln;
+                break;
+            }
+            if (!argStart) {
+                if (t.kind == GscToken::String || t.type != stDelimiter || t.sym != QLatin1String(","))
+                    return false;
+                argStart = true;
+            } else if (t.kind == GscToken::Name) {
+                if (t.type != stName || keyword(t) != 0 || charAt(u.text, t.end) == QLatin1Char('(')
+                    || charAt(u.text, t.end) == QLatin1Char('.'))
+                    return false;
+                argStart = false;
+            } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                       || t.kind == GscToken::FalseName) {
+                argStart = false;
+            } else {
+                return false;
+            }
+            p = t.end;
+        }
+        return failLines >= 0 && listFailsAt(st, at, lines, p, ln, failLines);
+    }
+
     // "return t(k * 2 // c\r\n)", "return t(k + // c\r\n'x')": a comment in the list leading the
     // value, after an operand or an operator. Run, it is the reader's; read skipping, the reader
     // wants the list's ")" at the comment after an operand, at the symbol after it (a name, a
     // number, a text) after an operator, after the return's two steps.
     [[gnu::noinline]] bool commentInListReturn(Stmt& st)
     {
-        const int from = st.from, fromLines = st.fromLines;
-        int at = from, lines = fromLines;
-        skipLines(at, lines);
-        if (at >= n || !isOp(u.tokenAt(at), "return"))
+        int at = st.from, lines = st.fromLines;
+        const int listAt = returnedListAt(at, lines);
+        if (listAt < 0)
             return false;
-        const int valueAt = u.tokenAt(at).end;
-        if (valueAt >= n || lineEndAt(u.text, valueAt))
-            return false;
-        const GscToken& nm = u.tokenAt(valueAt);
-        if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0 || nm.end >= n
-            || charAt(u.text, nm.end) != QLatin1Char('('))
-            return false;
-        auto commentEnd = [&](int p) {
-            while (p < n && u.text.at(p) != QLatin1Char('\r') && u.text.at(p) != QLatin1Char('\n'))
-                ++p;
-            return p;
-        };
         auto plainOperator = [](const GscToken& t) { return t.kind == GscToken::Other && t.type == stOperator; };
         // 0: an operand wanted after "(" or ","; 1: after an operator; 2: after an operand
-        int p = u.tokenAt(nm.end).end, ln = 0, failLines = -1, state = 0;
+        int p = listAt, ln = 0, failLines = -1, state = 0;
         bool compared = false;
         while (p < n && failLines < 0) {
             const GscToken& t = u.tokenAt(p);
@@ -5887,17 +5894,7 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (state != 1)
                     return false; // first in an argument: commentedListReturn's
-                p = commentEnd(p);
-                while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
-                    ++ln;
-                    p = u.tokenAt(p).end;
-                }
-                if (p >= n)
-                    return false;
-                // (a text whose first character is ")" the reader takes for the close)
-                const GscToken& o = u.tokenAt(p);
-                if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
-                      || (o.kind == GscToken::Name && o.type == stName && keyword(o) == 0)))
+                if (!wantedPastComment(p, ln))
                     return false;
                 failLines = ln;
                 break;
@@ -5933,45 +5930,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             p = t.end;
         }
-        if (failLines < 0)
-            return false;
-        // the list's close, then its line's end
-        for (int depth = 1; depth > 0;) {
-            if (p >= n)
-                return false;
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p)
-                return false;
-            if (t.kind == GscToken::LineEnd) {
-                ++ln;
-            } else if (commentAt(p)) {
-                p = commentEnd(p);
-                continue;
-            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
-                ++depth;
-            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
-                --depth;
-            }
-            p = t.end;
-        }
-        const int end = lineRest(p);
-        if (end < n && !lineEndAt(u.text, end))
-            return false;
-        cleared(st);
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = lines;
-        byReader(st, end, -1);
-        listFails(st, 2, ")がありません");
-        st.listFailLines = failLines;
-        st.listFailReturn = true;
-        st.listDeep = 0;
-        st.skipNest = 2 + 2 + 1;
-        st.skipNames = true;
-        st.spanLines = ln; // the next statement's lines are counted from here
-        readerLead(st);
-        return true;
+        return failLines >= 0 && listFailsAt(st, at, lines, p, ln, failLines);
     }
 
     // "return k(n,\r\nnope)", the list not closed on its line: where k is a Sub taking none
