@@ -601,6 +601,7 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
     // And those with calls on the ")"'s own line (gscParseRestCallExpr).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restCallExprs;
+    std::unordered_map<int, std::shared_ptr<GscExpr>> restNoneExprs; // the same, a name with "()" last
     // And those with chains on it (gscParseRestChainExpr).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restChainExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
@@ -848,6 +849,7 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ") + h(2)": the same with calls in it, on the ")"'s own line
 bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+bool gscParseRestNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ") + g.CELL(1, i)": the same with chains in it and no calls, on the ")"'s own line
 bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same ending the text with an operator, the reader's empty operand after it (") +").

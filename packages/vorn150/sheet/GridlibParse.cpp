@@ -2450,6 +2450,20 @@ bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return heldOperandIn(x);
 }
 
+// ") + g()", ") + h(1) * g(nope)": the rest's last operand a name whose lists end its line;
+// where it is a Sub taking none the reader calls it by its name and the "(" ends the expression
+bool gscParseRestNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 1, true, false, true)
+        || x.literals.empty() || x.emptyName < 0 || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0
+        || x.emptyList || x.listRest || x.indexedCall >= 0 || x.bare.size() != x.names.size()
+        || x.endPos >= int(unit.text.size()) || unit.tokenAt(x.endPos).sym != QLatin1String("(")) {
+        x.ok = false;
+        return false;
+    }
+    return heldOperandIn(x);
+}
+
 bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (!parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, true, false, true)

@@ -1,0 +1,104 @@
+// A Sub taking none last in the rest after a ")" ("x = 2\r\n) * g()"), its lists ending the
+// line: the reader calls it by its name and its "(" ends the expression, the lists then read
+// as a statement of their own (a group wanting its ")" on a later line). Run at the top, in
+// loops, parts and Sub bodies, after "())", beside calls given arguments, names found nowhere,
+// divisions by zero and Subs whose values are of a class, and under every step limit.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// h counts one call in c, g ten
+const std::vector<TwoRunCase> kRun = {
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + g()\r\nx & '|' & c",
+         "", "12行目 : ')'がありません", "", "12行目 : ')'がありません"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) * g()\r\n)",
+         "6|double", "", "6|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 'a'\r\n) & h(1) & g()\r\n)",
+         "a23|string", "", "a23|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) / 2 < g()\r\n)",
+         "1|double", "", "1|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = g()) / 2 < g()\r\n)",
+         "1|double", "", "1|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + g(nope)\r\nx",
+         "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + g(1)\r\nx & '|' & c",
+         "2|10|string", "", "2|10|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + g(5)",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + h(1) / 0 + g()\r\nx",
+         "", "11行目 : ゼロ除算エラー", "", "11行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + g(0 / 0)\r\nx",
+         "", "11行目 : ゼロ除算エラー", "", "11行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\nz = i\r\n) + g()\r\n)\r\nnext\r\nz & '|' & c",
+         "2|20|string", "", "2|20|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nif 1 then\r\n) or g()\r\n)\r\nend\r\nz & '|' & c",
+         "1|10|string", "", "1|10|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nif 0 then\r\n) + g()\r\nend\r\nz & '|' & c",
+         "1|0|string", "", "1|0|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\n) + g()\r\n)\r\nreturn z & '|' & c\r\nend sub\r\nm(2) & m(3)",
+         "", "7行目 : エラー：c は未定義です", "", "7行目 : エラー：c は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nsub m(n As Variant)\r\nif n > 0 then\r\nx = m(n - 1)\r\n) + g()\r\n)\r\nend\r\nreturn n\r\nend sub\r\nm(3) & c",
+         "", "12行目 : エラー：m は未定義です", "", "12行目 : エラー：m は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) mod g()\r\n)\r\nx = x + 1\r\nx & '|' & c",
+         "3|10|string", "", "3|10|string", ""},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + g()\r\nx & '|' & c",
+         "", "12行目 : ')'がありません", "", "2行目 : Sub：h は定義済です "},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = g()) / 2 < g()\r\n)",
+         "1|double", "", "", "2行目 : Sub：h は定義済です "},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nsub m(n As Variant)\r\nif n > 0 then\r\nx = m(n - 1)\r\n) + g()\r\n)\r\nend\r\nreturn n\r\nend sub\r\nm(3) & c",
+         "", "13行目 : エラー：x は定義済です ", "", "2行目 : Sub：h は定義済です "},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) mod g()\r\n)\r\nx = x + 1\r\nx & '|' & c",
+         "3|10|string", "", "", "2行目 : Sub：h は定義済です "},
+};
+
+// g returning the sheet, q a range, t a text: the lists after the name read by the value's
+// class member where it has one
+const std::vector<TwoRunCase> kValues = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) + g()\r\n)\r\nx",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) & q()\r\n)",
+         "2|string", "", "2|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) & t()\r\n)",
+         "2ab|string", "", "2ab|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) & g()(1)\r\n)",
+         "", "13行目 : ')'がありません", "", "13行目 : ')'がありません"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) & g().ROWCOUNT\r\n)",
+         "", "13行目 : '.' は数値ではありません", "", "13行目 : '.' は数値ではありません"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) + now()\r\n)",
+         "", "13行目 : エラー：now は未定義です", "", "13行目 : エラー：now は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) + t(1)\r\n)",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn SELF\r\nend sub\r\nsub q()\r\nreturn $[1, 2]\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nx = 2\r\n) + t(\r\n)\r\n)",
+         "2|double", "", "2|double", ""},
+};
+
+const std::vector<StepSweep> kSweeps = {
+        {false, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\nz = i\r\n) + g()\r\n)\r\nnext\r\nz & '|' & c", "2 6 10 11 11 11 12 13 7 8 8 13 15 12 13 7 8 8 13 15 12 13 14 16",
+         "2|20|string", "", "2|20|string", ""},
+        {false, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) * h(1) + g(nope)\r\nx", "2 6 10 11 3 4 4 7 8 8 11",
+         "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
+        {false, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\n) - g()\r\n)\r\nreturn z & '|' & c\r\nend sub\r\nm(2)", "2 6 10 16 11 12 7",
+         "", "7行目 : エラー：c は未定義です", "", "7行目 : エラー：c は未定義です"},
+};
+
+} // namespace
+
+TEST(SubsTakingNoneInARest, Run)
+{
+    runTwoRunCases(kRun);
+}
+
+TEST(SubsTakingNoneInARest, ValuesOfAClass)
+{
+    runTwoRunCases(kValues);
+}
+
+TEST(SubsTakingNoneInARest, UnderEveryStepLimit)
+{
+    for (const StepSweep& s : kSweeps)
+        runStepSweep(s);
+}
