@@ -3997,8 +3997,9 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
 }
 
 // ") + h(2)", "()) * h(2)": the rest after the ")" calls, on its own line, as the reader's
-// expression calls from the value held. A Sub taking none is the reader's (its "(" ends the
-// expression there), so is a file read in the rest, which may return or end.
+// expression calls from the value held. A Sub taking none ends the expression at its "(": taken
+// last with its lists ending the line, any other the reader's; so is a file read in the rest,
+// which may return or end.
 bool TGridCalc::heldRestWithCalls(int at, int shape)
 {
     if (!(current.type == symInteger || current.type == symDouble || current.type == symString) || lazyEnd)

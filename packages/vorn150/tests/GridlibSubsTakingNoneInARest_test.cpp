@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +86,24 @@ const std::vector<StepSweep> kSweeps = {
          "", "7行目 : エラー：c は未定義です", "", "7行目 : エラー：c は未定義です"},
 };
 
+// the group of k levels in the rest before the Sub: the deepest that reads and one deeper
+struct DeepRest {
+    const char* head;
+    const char* tail;
+    int fits;
+    const char* value;
+    const char* error;
+};
+
+const std::string kSubs = "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\n"
+                          "sub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\n";
+
+const std::vector<DeepRest> kDeep = {
+        {"x = 2\r\n) + h(", ") + g()\r\n)\r\nx & c", 397, "211|string", "11行目 : エラー：式の入れ子が深すぎます"},
+        {"z = 1\r\nfor i = 1 to 2\r\nz = i\r\n) * ", " - g()\r\n)\r\nnext\r\nz & c", 397, "220|string",
+         "13行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(SubsTakingNoneInARest, Run)
@@ -95,6 +114,19 @@ TEST(SubsTakingNoneInARest, Run)
 TEST(SubsTakingNoneInARest, ValuesOfAClass)
 {
     runTwoRunCases(kValues);
+}
+
+TEST(SubsTakingNoneInARest, NearTheNestingLimit)
+{
+    for (const DeepRest& d : kDeep) {
+        for (const int k : {d.fits - 1, d.fits, d.fits + 1}) {
+            const std::string script = kSubs + d.head + std::string(std::size_t(k), '(') + "2"
+                                     + std::string(std::size_t(k), ')') + d.tail;
+            const bool fits = k <= d.fits;
+            runTwoRunCases({{false, 64, 100000, script.c_str(), fits ? d.value : "", fits ? "" : d.error,
+                             fits ? d.value : "", fits ? "" : d.error}});
+        }
+    }
 }
 
 TEST(SubsTakingNoneInARest, UnderEveryStepLimit)
