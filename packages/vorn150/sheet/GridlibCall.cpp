@@ -1996,9 +1996,11 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     const auto it = unit().callFirstExprs.find(at);
     const auto later = unit().emptyAfterCallsExprs.find(at);
     const auto deep = unit().emptyBeforeDeepExprs.find(at);
+    const auto rest = unit().restNoneExprs.find(at);
     if ((it == unit().callFirstExprs.end() || it->second.get() != &x)
         && (later == unit().emptyAfterCallsExprs.end() || later->second.get() != &x)
-        && (deep == unit().emptyBeforeDeepExprs.end() || deep->second.get() != &x))
+        && (deep == unit().emptyBeforeDeepExprs.end() || deep->second.get() != &x)
+        && (rest == unit().restNoneExprs.end() || rest->second.get() != &x))
         return false;
     // the reader held the lists' ")" when the operand ended: read it again, from where the
     // symbol before it ended, on its line (the line ends after it are read again after it)
@@ -4062,6 +4064,9 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
                 c.resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
             }
             c.leaveValue(x, x.root, ents, std::move(v));
+            // a value of a class read the lists: the expression goes on with the operator after them
+            if (x.listsBeforeOp)
+                c.classListGoesOn(x, at);
             return true;
         }
     };

@@ -303,6 +303,9 @@ struct GscExpr {
     // the level of the operator above the name so read: 3 a "+", "-" or "&", 2 a comparison,
     // 1 and, or, xor ("1 and g() + (2))"); the class member's value goes on up to it
     int tighterBelow = 3;
+    // read by gscParseRestNoneExpr, ") * g() - 1": an operator after the name's lists, which a
+    // class member's value goes on with
+    bool listsBeforeOp = false;
     // Values continued on later lines: the line ends crossed inside it, and where this is none
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;

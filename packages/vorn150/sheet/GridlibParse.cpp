@@ -2306,14 +2306,21 @@ static int levelAfterLists(GscUnit& unit, int at)
     return 0;
 }
 
+static bool emptyNameOnSpine(GscUnit& unit, GscExpr& x, bool anyLevel);
+
 static bool callFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, int emptyEnds,
                           bool anyLevel = false)
 {
     if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, emptyEnds) || x.emptyName < 0)
         return false;
-    // a name not first: a value of a class has the lists read and the reader goes on at the
-    // name's own level, the same as going on from the whole value only where no operator above
-    // the name binds looser than the one after the lists (a comparison is made once)
+    return emptyNameOnSpine(unit, x, anyLevel);
+}
+
+// a name not first: a value of a class has the lists read and the reader goes on at the name's
+// own level, the same as going on from the whole value only where no operator above the name
+// binds looser than the one after the lists (a comparison is made once)
+static bool emptyNameOnSpine(GscUnit& unit, GscExpr& x, bool anyLevel)
+{
     const int after = levelAfterLists(unit, x.endPos);
     bool endsAtCompare = false;
     for (int i = x.root; i >= 0;) {
@@ -2450,18 +2457,24 @@ bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return heldOperandIn(x);
 }
 
-// ") + g()", ") + h(1) * g(nope)": the rest's last operand a name whose lists end its line;
-// where it is a Sub taking none the reader calls it by its name and the "(" ends the expression
+// ") + g()", ") + h(1) * g(nope)": the rest's last operand a name whose lists end its line, or
+// ") * g() - 1" a name with "()" before an operator binding no looser than those above it; where
+// it is a Sub taking none the reader calls it by its name and the "(" ends the expression
 bool gscParseRestNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    if (!parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 1, true, false, true)
-        || x.literals.empty() || x.emptyName < 0 || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0
-        || x.emptyList || x.listRest || x.indexedCall >= 0 || x.bare.size() != x.names.size()
-        || x.endPos >= int(unit.text.size()) || unit.tokenAt(x.endPos).sym != QLatin1String("(")) {
-        x.ok = false;
-        return false;
+    for (const int ends : {1, 3}) {
+        if (!parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, ends, true, false, true)
+            || x.literals.empty() || x.emptyName < 0 || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0
+            || x.emptyList || x.listRest || x.indexedCall >= 0 || x.bare.size() != x.names.size()
+            || x.endPos >= int(unit.text.size()) || unit.tokenAt(x.endPos).sym != QLatin1String("("))
+            continue;
+        if (ends == 3 && !emptyNameOnSpine(unit, x, false))
+            continue;
+        x.listsBeforeOp = ends == 3;
+        return heldOperandIn(x);
     }
-    return heldOperandIn(x);
+    x.ok = false;
+    return false;
 }
 
 bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

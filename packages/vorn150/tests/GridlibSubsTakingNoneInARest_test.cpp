@@ -1,8 +1,9 @@
 // A Sub taking none last in the rest after a ")" ("x = 2\r\n) * g()"), its lists ending the
-// line: the reader calls it by its name and its "(" ends the expression, the lists then read
-// as a statement of their own (a group wanting its ")" on a later line). Run at the top, in
-// loops, parts and Sub bodies, after "())", beside calls given arguments, names found nowhere,
-// divisions by zero and Subs whose values are of a class, and under every step limit.
+// line or its "()" before an operator: the reader calls it by its name and its "(" ends the
+// expression, the lists then read as a statement of their own (a group wanting its ")" on a
+// later line). Run at the top, in loops, parts and Sub bodies, after "())", beside calls given
+// arguments, names found nowhere, divisions by zero and Subs whose values are of a class, near
+// the nesting limit and under every step limit.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,37 @@ const std::vector<TwoRunCase> kValues = {
          "2|double", "", "2|double", ""},
 };
 
+// "()" before an operator binding no looser than those above the name (") * v() - 1"): the "("
+// ends the expression, or a value of a class (g's, t's) reads the lists and goes on with it
+const std::vector<TwoRunCase> kBeforeAnOperator = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) * v() - 1\r\n)",
+         "7|double", "", "7|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) * t() - 1\r\n)",
+         "-1|double", "", "-1|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) * g() - 1\r\n)",
+         "-1|double", "", "-1|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) - h(1) < v() or 1\r\n)",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 'a'\r\n) & v() & 1\r\nx & '|' & c",
+         "", "19行目 : ')'がありません", "", "19行目 : ')'がありません"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) * v() / 0\r\n)",
+         "", "19行目 : ゼロ除算エラー", "", "19行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) * t() / 0\r\n)",
+         "", "19行目 : ゼロ除算エラー", "", "19行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) * v() - nope\r\n)",
+         "", "18行目 : エラー：nope は未定義です", "", "18行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) * t() - nope\r\n)",
+         "", "18行目 : エラー：nope は未定義です", "", "18行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) ^ v() ^ 2\r\n)",
+         "256|double", "", "256|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\nz = i\r\n) * t() + i\r\n)\r\nnext\r\nz & '|' & c",
+         "2|2|string", "", "2|2|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\n) / v() & n\r\n)\r\nreturn z & '|' & c\r\nend sub\r\nm(2) & m(1)",
+         "", "11行目 : エラー：c は未定義です", "", "11行目 : エラー：c は未定義です"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\n) / v() & n\r\n)\r\nreturn z & '|' & c\r\nend sub\r\nm(2) & m(1)",
+         "2|1001|200|string", "", "", "2行目 : Sub：g は定義済です "},
+};
+
 const std::vector<StepSweep> kSweeps = {
         {false, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\nz = i\r\n) + g()\r\n)\r\nnext\r\nz & '|' & c", "2 6 10 11 11 11 12 13 7 8 8 13 15 12 13 7 8 8 13 15 12 13 14 16",
          "2|20|string", "", "2|20|string", ""},
@@ -114,6 +146,11 @@ TEST(SubsTakingNoneInARest, Run)
 TEST(SubsTakingNoneInARest, ValuesOfAClass)
 {
     runTwoRunCases(kValues);
+}
+
+TEST(SubsTakingNoneInARest, BeforeAnOperator)
+{
+    runTwoRunCases(kBeforeAnOperator);
 }
 
 TEST(SubsTakingNoneInARest, NearTheNestingLimit)
