@@ -4031,11 +4031,17 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
                 return false;
             GscEntryBuffer buf(x.names.size() + x.calls.size());
             TSymbol** ents = buf.data();
-            if (!c.bindNamesWithItems(x, ents) || !c.bindCalls(x, ents + x.names.size(), true) || c.inportLead)
+            // a name found nowhere is said to be undefined where it is read, after the calls before it
+            if ((!c.bindNamesWithItems(x, ents) && !c.bindRestCallNowhere(x, ents))
+                || !c.bindCalls(x, ents + x.names.size(), true) || c.inportLead)
                 return false;
             const TSymbol* none = ents[std::size_t(x.emptyName)];
-            if (none->type != symFunction || none->text.isEmpty())
+            if (none == &c.unboundEntry || none->type != symFunction || none->text.isEmpty())
                 return false;
+            for (std::size_t i = 0; i < x.names.size(); ++i)
+                if (int(i) != x.emptyName && ents[i] != &c.unboundEntry
+                    && (ents[i]->type != symVariable || c.gridProps.contains(ents[i])))
+                    return false;
             for (std::size_t i = 0; i < x.calls.size(); ++i) {
                 const TSymbol* e = ents[x.names.size() + i];
                 if (e == &c.unboundEntry)

@@ -57,6 +57,27 @@ const std::vector<TwoRunCase> kRun = {
          "3|10|string", "", "", "2行目 : Sub：h は定義済です "},
 };
 
+// variables before the Sub, and names found nowhere said to be undefined where they are read,
+// after the calls before them, before the Sub is called
+const std::vector<TwoRunCase> kNamesBeside = {
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) - h(nope) + g()\r\nx",
+         "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) + h(1) + nope * g()\r\n)",
+         "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\n) / 0 + nope + g()\r\n)",
+         "", "11行目 : ゼロ除算エラー", "", "11行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nx = 2\r\ny = 5\r\n) + y * g() - 1\r\n)",
+         "19|double", "", "19|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\n) + i * g()\r\n)\r\nnext\r\nz & '|' & c",
+         "1|20|string", "", "1|20|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\n) * n + g()\r\n)\r\nreturn z & '|' & c\r\nend sub\r\nm(2)",
+         "", "7行目 : エラー：c は未定義です", "", "7行目 : エラー：c は未定義です"},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\n) + i * g()\r\n)\r\nnext\r\nz & '|' & c",
+         "1|20|string", "", "", "2行目 : Sub：h は定義済です "},
+        {true, 64, 100000, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\n) * n + g()\r\n)\r\nreturn z & '|' & c\r\nend sub\r\nm(2)",
+         "2|10|string", "", "", "2行目 : Sub：h は定義済です "},
+};
+
 // g returning the sheet, q a range, t a text: the lists after the name read by the value's
 // class member where it has one
 const std::vector<TwoRunCase> kValues = {
@@ -141,6 +162,11 @@ const std::vector<DeepRest> kDeep = {
 TEST(SubsTakingNoneInARest, Run)
 {
     runTwoRunCases(kRun);
+}
+
+TEST(SubsTakingNoneInARest, NamesBeside)
+{
+    runTwoRunCases(kNamesBeside);
 }
 
 TEST(SubsTakingNoneInARest, ValuesOfAClass)
