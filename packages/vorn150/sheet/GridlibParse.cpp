@@ -2457,9 +2457,28 @@ bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return heldOperandIn(x);
 }
 
+// the name the right operand of the top "+", "-" or "&" with a "*", "/", "\\", "^" or mod after
+// its lists, or of a comparison or a logic operator with a tighter one after them: a value of
+// a class goes on from the lists through the tighter operators (as gscParseCallTakingNoneExpr)
+static bool tighterAfterNone(GscUnit& unit, GscExpr& x)
+{
+    const GscNode& top = x.nodes[std::size_t(x.root)];
+    const bool added = top.op == GscNode::Add || top.op == GscNode::Sub || top.op == GscNode::Cat;
+    const int level = added ? 3 : takingNoneLooserLevel(top.op);
+    if (level == 0 || top.b < 0 || x.nodes[std::size_t(top.b)].op != GscNode::Var
+        || x.nodes[std::size_t(top.b)].ref != x.emptyName
+        || (added ? levelAfterLists(unit, x.endPos) != 4 : levelAfterLists(unit, x.endPos) <= level))
+        return false;
+    x.tighterBelow = level;
+    x.listsEndAtCompare = false;
+    x.listsTighter = true;
+    return true;
+}
+
 // ") + g()", ") + h(1) * g(nope)": the rest's last operand a name whose lists end its line, or
-// ") * g() - 1" a name with "()" before an operator binding no looser than those above it; where
-// it is a Sub taking none the reader calls it by its name and the "(" ends the expression
+// ") * g() - 1", ") < g() - 1" a name with "()" before an operator, where a value of a class
+// reads the lists and goes on with it as the reader does; where it is a Sub taking none the
+// reader calls it by its name and the "(" ends the expression
 bool gscParseRestNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     for (const int ends : {1, 3}) {
@@ -2468,7 +2487,7 @@ bool gscParseRestNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
             || x.emptyList || x.listRest || x.indexedCall >= 0 || x.bare.size() != x.names.size()
             || x.endPos >= int(unit.text.size()) || unit.tokenAt(x.endPos).sym != QLatin1String("("))
             continue;
-        if (ends == 3 && !emptyNameOnSpine(unit, x, false))
+        if (ends == 3 && !emptyNameOnSpine(unit, x, false) && !tighterAfterNone(unit, x))
             continue;
         x.listsBeforeOp = ends == 3;
         return heldOperandIn(x);

@@ -130,6 +130,27 @@ const std::vector<TwoRunCase> kBeforeAnOperator = {
          "2|1001|200|string", "", "", "2行目 : Sub：g は定義済です "},
 };
 
+// "()" before an operator tighter than the one above the name (") < t() - 1", ") + t() * 2"):
+// a value of a class goes on from the lists through the tighter operators, then the rest
+const std::vector<TwoRunCase> kBeforeATighterOperator = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) < v() - 1\r\n)",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) < t() - 1\r\n)",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) + v() * 2\r\n)",
+         "12|double", "", "12|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) + t() * 2\r\n)",
+         "2|double", "", "2|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) & g() ^ 2 & 1\r\n)",
+         "201|string", "", "201|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) = t() + 1 and 1\r\n)",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nx = 2\r\n) - t() / 0\r\n)",
+         "", "19行目 : ゼロ除算エラー", "", "19行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 10\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub t()\r\nc = c + 1\r\nreturn ROWSTRINGS(2)\r\nend sub\r\nsub v()\r\nc = c + 100\r\nreturn 4\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\nz = i\r\n) + t() * i\r\n)\r\nnext\r\nz & '|' & c",
+         "2|2|string", "", "2|2|string", ""},
+};
+
 const std::vector<StepSweep> kSweeps = {
         {false, "c = 0\r\nsub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn 3\r\nend sub\r\nz = 1\r\nfor i = 1 to 2\r\nz = i\r\n) + g()\r\n)\r\nnext\r\nz & '|' & c", "2 6 10 11 11 11 12 13 7 8 8 13 15 12 13 7 8 8 13 15 12 13 14 16",
          "2|20|string", "", "2|20|string", ""},
@@ -177,6 +198,11 @@ TEST(SubsTakingNoneInARest, ValuesOfAClass)
 TEST(SubsTakingNoneInARest, BeforeAnOperator)
 {
     runTwoRunCases(kBeforeAnOperator);
+}
+
+TEST(SubsTakingNoneInARest, BeforeATighterOperator)
+{
+    runTwoRunCases(kBeforeATighterOperator);
 }
 
 TEST(SubsTakingNoneInARest, NearTheNestingLimit)
