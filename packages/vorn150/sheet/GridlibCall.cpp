@@ -1996,9 +1996,11 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     const auto it = unit().callFirstExprs.find(at);
     const auto later = unit().emptyAfterCallsExprs.find(at);
     const auto deep = unit().emptyBeforeDeepExprs.find(at);
+    const auto rest = unit().restNoneExprs.find(at);
     if ((it == unit().callFirstExprs.end() || it->second.get() != &x)
         && (later == unit().emptyAfterCallsExprs.end() || later->second.get() != &x)
-        && (deep == unit().emptyBeforeDeepExprs.end() || deep->second.get() != &x))
+        && (deep == unit().emptyBeforeDeepExprs.end() || deep->second.get() != &x)
+        && (rest == unit().restNoneExprs.end() || rest->second.get() != &x))
         return false;
     // the reader held the lists' ")" when the operand ended: read it again, from where the
     // symbol before it ended, on its line (the line ends after it are read again after it)
@@ -3997,8 +3999,9 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
 }
 
 // ") + h(2)", "()) * h(2)": the rest after the ")" calls, on its own line, as the reader's
-// expression calls from the value held. A Sub taking none is the reader's (its "(" ends the
-// expression there), so is a file read in the rest, which may return or end.
+// expression calls from the value held. A Sub taking none ends the expression at its "(": taken
+// last with its lists ending the line, any other the reader's; so is a file read in the rest,
+// which may return or end.
 bool TGridCalc::heldRestWithCalls(int at, int shape)
 {
     if (!(current.type == symInteger || current.type == symDouble || current.type == symString) || lazyEnd)
@@ -4012,6 +4015,67 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
         || readsFileHere(x))
         return false;
     const bool deep = nesting - 1 + x.nest > kNestLimit;
+    // ") + h(1) * g()": the rest's last operand a Sub taking none whose lists end the line. The
+    // reader calls it by its name and its "(" ends the expression, the lists read as a statement
+    // of their own; false where anything else stands in it. Out of line: its frame stays off
+    // the calls' own.
+    struct TakingNone {
+        [[gnu::noinline]] static bool run(TGridCalc& c, int at, int shape)
+        {
+            GscUnit& u = c.unit();
+            const std::shared_ptr<GscExpr> keep = parsedSlot(u.restNoneExprs[at], c.keywordStamp, [&](GscExpr& y) {
+                return gscParseRestNoneExpr(u, at, &TGridCalc::keywordOf, &c, y);
+            });
+            GscExpr& x = *keep;
+            if (!x.ok || c.readsFileHere(x) || c.nesting - 1 + x.nest > kNestLimit)
+                return false;
+            GscEntryBuffer buf(x.names.size() + x.calls.size());
+            TSymbol** ents = buf.data();
+            // a name found nowhere is said to be undefined where it is read, after the calls before it
+            if ((!c.bindNamesWithItems(x, ents) && !c.bindRestCallNowhere(x, ents))
+                || !c.bindCalls(x, ents + x.names.size(), true) || c.inportLead)
+                return false;
+            const TSymbol* none = ents[std::size_t(x.emptyName)];
+            if (none == &c.unboundEntry || none->type != symFunction || none->text.isEmpty())
+                return false;
+            for (std::size_t i = 0; i < x.names.size(); ++i)
+                if (int(i) != x.emptyName && ents[i] != &c.unboundEntry
+                    && (ents[i]->type != symVariable || c.gridProps.contains(ents[i])))
+                    return false;
+            for (std::size_t i = 0; i < x.calls.size(); ++i) {
+                const TSymbol* e = ents[x.names.size() + i];
+                if (e == &c.unboundEntry)
+                    continue;
+                if ((e->type == symFunction && !e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1)
+                    || (e->type != symFunction && e->type != symVariable))
+                    return false;
+            }
+            if (shape == 1) {
+                c.getsymbol(); // the first ")", an empty operand
+                c.getsymbol(); // the group's close, the operand held
+            }
+            std::vector<GscValue> lits = x.literals;
+            lits[0].type = c.current.type;
+            lits[0].value = c.current.value;
+            lits[0].text = c.current.text;
+            gscode::FlagFor among(c.chainsInCalls);
+            c.exprBase = c.nesting - 1; // the statement's expression is counted already
+            c.depthShift = 0;
+            c.leadShift = false;
+            c.callsRead = true;
+            GscValue v = c.evalNode(x, x.root, ents, lits.data());
+            c.callsRead = false;
+            if (const int ln = gscode::lastNameNode(x); ln >= 0) {
+                const GscNode& n = x.nodes[std::size_t(ln)];
+                c.resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+            }
+            c.leaveValue(x, x.root, ents, std::move(v));
+            // a value of a class read the lists: the expression goes on with the operator after them
+            if (x.listsBeforeOp)
+                c.classListGoesOn(x, at);
+            return true;
+        }
+    };
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const OwnReading own(*this);
@@ -4023,8 +4087,11 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
     } keepLead{inportLead, inportLead};
     inportLead = nullptr;
     // a call found nowhere is said to be so where it stands, before its arguments are read
-    if ((!bindNamesWithItems(x, ents) && !bindRestCallNowhere(x, ents)) || !bindCalls(x, ents + x.names.size(), true)
-        || inportLead)
+    if (!bindNamesWithItems(x, ents) && !bindRestCallNowhere(x, ents))
+        return false;
+    if (!bindCalls(x, ents + x.names.size(), true))
+        return x.emptyList && !deep && !inportLead && TakingNone::run(*this, at, shape);
+    if (inportLead)
         return false;
     for (std::size_t i = 0; i < x.names.size(); ++i)
         if (ents[i] != &unboundEntry && (ents[i]->type != symVariable || gridProps.contains(ents[i])))

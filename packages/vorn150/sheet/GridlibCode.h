@@ -303,6 +303,9 @@ struct GscExpr {
     // the level of the operator above the name so read: 3 a "+", "-" or "&", 2 a comparison,
     // 1 and, or, xor ("1 and g() + (2))"); the class member's value goes on up to it
     int tighterBelow = 3;
+    // read by gscParseRestNoneExpr, ") * g() - 1": an operator after the name's lists, which a
+    // class member's value goes on with
+    bool listsBeforeOp = false;
     // Values continued on later lines: the line ends crossed inside it, and where this is none
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
@@ -601,6 +604,7 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
     // And those with calls on the ")"'s own line (gscParseRestCallExpr).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restCallExprs;
+    std::unordered_map<int, std::shared_ptr<GscExpr>> restNoneExprs; // the same, a name with "()" last
     // And those with chains on it (gscParseRestChainExpr).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restChainExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
@@ -848,6 +852,7 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ") + h(2)": the same with calls in it, on the ")"'s own line
 bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+bool gscParseRestNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ") + g.CELL(1, i)": the same with chains in it and no calls, on the ")"'s own line
 bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same ending the text with an operator, the reader's empty operand after it (") +").

@@ -2306,14 +2306,21 @@ static int levelAfterLists(GscUnit& unit, int at)
     return 0;
 }
 
+static bool emptyNameOnSpine(GscUnit& unit, GscExpr& x, bool anyLevel);
+
 static bool callFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, int emptyEnds,
                           bool anyLevel = false)
 {
     if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, emptyEnds) || x.emptyName < 0)
         return false;
-    // a name not first: a value of a class has the lists read and the reader goes on at the
-    // name's own level, the same as going on from the whole value only where no operator above
-    // the name binds looser than the one after the lists (a comparison is made once)
+    return emptyNameOnSpine(unit, x, anyLevel);
+}
+
+// a name not first: a value of a class has the lists read and the reader goes on at the name's
+// own level, the same as going on from the whole value only where no operator above the name
+// binds looser than the one after the lists (a comparison is made once)
+static bool emptyNameOnSpine(GscUnit& unit, GscExpr& x, bool anyLevel)
+{
     const int after = levelAfterLists(unit, x.endPos);
     bool endsAtCompare = false;
     for (int i = x.root; i >= 0;) {
@@ -2448,6 +2455,45 @@ bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         return false;
     }
     return heldOperandIn(x);
+}
+
+// the name the right operand of the top "+", "-" or "&" with a "*", "/", "\\", "^" or mod after
+// its lists, or of a comparison or a logic operator with a tighter one after them: a value of
+// a class goes on from the lists through the tighter operators (as gscParseCallTakingNoneExpr)
+static bool tighterAfterNone(GscUnit& unit, GscExpr& x)
+{
+    const GscNode& top = x.nodes[std::size_t(x.root)];
+    const bool added = top.op == GscNode::Add || top.op == GscNode::Sub || top.op == GscNode::Cat;
+    const int level = added ? 3 : takingNoneLooserLevel(top.op);
+    if (level == 0 || top.b < 0 || x.nodes[std::size_t(top.b)].op != GscNode::Var
+        || x.nodes[std::size_t(top.b)].ref != x.emptyName
+        || (added ? levelAfterLists(unit, x.endPos) != 4 : levelAfterLists(unit, x.endPos) <= level))
+        return false;
+    x.tighterBelow = level;
+    x.listsEndAtCompare = false;
+    x.listsTighter = true;
+    return true;
+}
+
+// ") + g()", ") + h(1) * g(nope)": the rest's last operand a name whose lists end its line, or
+// ") * g() - 1", ") < g() - 1" a name with "()" before an operator, where a value of a class
+// reads the lists and goes on with it as the reader does; where it is a Sub taking none the
+// reader calls it by its name and the "(" ends the expression
+bool gscParseRestNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    for (const int ends : {1, 3}) {
+        if (!parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, ends, true, false, true)
+            || x.literals.empty() || x.emptyName < 0 || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0
+            || x.emptyList || x.listRest || x.indexedCall >= 0 || x.bare.size() != x.names.size()
+            || x.endPos >= int(unit.text.size()) || unit.tokenAt(x.endPos).sym != QLatin1String("("))
+            continue;
+        if (ends == 3 && !emptyNameOnSpine(unit, x, false) && !tighterAfterNone(unit, x))
+            continue;
+        x.listsBeforeOp = ends == 3;
+        return heldOperandIn(x);
+    }
+    x.ok = false;
+    return false;
 }
 
 bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
