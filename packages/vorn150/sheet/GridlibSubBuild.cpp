@@ -4612,9 +4612,15 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         GscExpr x;
         if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty()
-            || !(cornersCounted(x) || (open && openRange(x))))
+            || !(cornersCounted(x) || (open && openRange(x)) || miscountedOnLine(at, x)))
             return false;
         return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
+    }
+    // "while $[1] + c": every range closed, one of a wrong count, all on the header's line: run,
+    // the condition fails at that range as it is first read (read skipped, the reader's)
+    bool miscountedOnLine(int at, const GscExpr& x) const
+    {
+        return cornersClosed(x) && !cornersCounted(x) && x.spanLines == 0 && x.dotLines == 0 && onOneLine(at, x.endPos);
     }
 
     // the line ends inside a value from at ending at a line's end (-1: it does not)
