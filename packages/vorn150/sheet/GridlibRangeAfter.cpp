@@ -21,8 +21,9 @@ bool plainNodes(const GscExpr& x)
 }
 
 // Down the value's right side to the node whose finishing reads the symbol after it: only
-// operations of two operands that cannot fail over the empty operand the range leaves. A sign
-// or a not there is applied after the range is read, over that operand's number alone.
+// operations of two operands, computed once the range is read, a division there failing on the
+// range's last line over the empty operand it leaves. A sign or a not there is applied after
+// the range is read, over that operand's number alone.
 bool operationsDownToEnd(const GscExpr& x)
 {
     int i = x.root;
@@ -30,7 +31,7 @@ bool operationsDownToEnd(const GscExpr& x)
         const GscNode& m = x.nodes[std::size_t(i)];
         if (m.readsEnd)
             return k > 0 && (m.op == GscNode::Lit || m.op == GscNode::Var);
-        if (!gscPlainBinary(m.op))
+        if (!gscPlainBinary(m.op) && m.op != GscNode::Div && m.op != GscNode::IDiv && m.op != GscNode::Mod)
             return false;
         i = m.b;
     }
