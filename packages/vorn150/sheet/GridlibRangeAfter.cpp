@@ -38,6 +38,24 @@ bool operationsDownToEnd(const GscExpr& x)
     return false;
 }
 
+// the operation over the operand whose finishing reads the symbol after the value divides by it
+bool dividesEnd(const GscExpr& x)
+{
+    int i = x.root, parent = -1;
+    for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+        const GscNode& m = x.nodes[std::size_t(i)];
+        if (m.readsEnd) {
+            if (parent < 0)
+                return false;
+            const GscNode::Op op = x.nodes[std::size_t(parent)].op;
+            return op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod;
+        }
+        parent = i;
+        i = m.b;
+    }
+    return false;
+}
+
 } // namespace
 
 // The value from `at` as the reader reads it up to a range it meets as the symbol after its
@@ -101,27 +119,35 @@ bool TGridCalc::compiledValueBeforeRange()
     if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("="))
-        return false;
-    GscAssign* a = assignFor(sympos);
-    if (!a->ok || pos != a->nameEnd)
-        return false;
-    const int n = int(text.size());
-    if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
-        return false;
-    GscExpr* x = valueBeforeRangeAt(a->exprStart);
+    GscAssign* a = nullptr;
+    GscExpr* x = nullptr;
+    if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("=")) {
+        // "k / 2 $[3, 4]" as a statement: the division over the operand the range clears fails
+        // once the range is read (other such values are computed as the value statement's)
+        x = valueBeforeRangeAt(sympos);
+        if (!x || symtype != x->firstType || pos != x->firstEnd || !dividesEnd(*x))
+            return false;
+    } else {
+        a = assignFor(sympos);
+        if (!a->ok || pos != a->nameEnd)
+            return false;
+        const int n = int(text.size());
+        if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
+            return false;
+        x = valueBeforeRangeAt(a->exprStart);
+    }
     if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
         || !plainNodes(*x) || !operationsDownToEnd(*x) || nesting + 1 + x->nest > kNestLimit)
         return false;
     TSymbol* e = nullptr;
-    if (!plainTarget(a->target, e))
+    if (a && !plainTarget(a->target, e))
         return false;
     // every name a variable found here: reading them fails at nothing
     GscEntryBuffer held(x->names.size());
     TSymbol** entries = held.data();
     if (!bindNames(*x, entries) || !plainVariables(*x, entries))
         return false;
-    const QString declared = readTargetAsName(e);
+    const QString declared = a ? readTargetAsName(e) : QString();
     const TSymbol ctx = context;
     {
         GscDeeper inner(nesting); // the value is an expression of its own
@@ -140,7 +166,7 @@ bool TGridCalc::compiledValueBeforeRange()
         GscValue v = evalNode(*x, x->root, entries, x->literals.data());
         gscFresh(current, std::move(v));
     }
-    if (!skip)
+    if (a && !skip)
         storeIntoTarget(e, ctx, declared);
     return true;
 }
