@@ -56,6 +56,32 @@ bool dividesEnd(const GscExpr& x)
     return false;
 }
 
+// the line ends from `from` before the first name of x found nowhere (bound to nowhere), that
+// name's token in first; -1 where none is read or a comment stands before it
+int firstNowhereLines(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
+                      const GscToken*& first)
+{
+    int lines = 0;
+    for (int p = from; p < x.endPos;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+            return -1;
+        if (t.kind == GscToken::LineEnd) {
+            ++lines;
+        } else if (t.kind == GscToken::Name) {
+            for (std::size_t i = 0; i < x.names.size(); ++i)
+                if (x.names[i].folded == t.folded && entries[i] == nowhere) {
+                    first = &t;
+                    return lines;
+                }
+        }
+        p = gscode::readOnAfter(u, t);
+    }
+    return -1;
+}
+
 } // namespace
 
 // The value from `at` as the reader reads it up to a range it meets as the symbol after its
@@ -266,6 +292,31 @@ bool TGridCalc::compiledRangeLedFailing()
         if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
             || m.again)
             return false;
+    // "$[2,\r\n1] & zz &\r\nc": a name found nowhere before the value's last line fails as it
+    // is read, on its own line, where nothing computed before it can fail
+    auto failsAbove = [&]() __attribute__((noinline)) {
+        for (const GscNode& m : x.nodes)
+            if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Not)
+                return;
+        GscEntryBuffer held(x.names.size());
+        TSymbol** entries = held.data();
+        if (bindNames(x, entries) || !bindFoundNowhere(x, entries))
+            return;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const TSymbol* e = entries[i];
+            if (e != &unboundEntry
+                && (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                    || e->valtype == symCellInfo || e->valtype == symStrings))
+                return;
+        }
+        const GscToken* first = nullptr;
+        const int lines = firstNowhereLines(unit(), x, entries, &unboundEntry, pos, first);
+        if (lines < 0 || lines >= x.spanLines)
+            return;
+        line += lines;
+        undefinedName(first->sym);
+    };
+    failsAbove();
     return runRangeLed(x, x.spanLines, true, pos);
 }
 
