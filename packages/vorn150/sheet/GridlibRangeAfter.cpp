@@ -82,6 +82,44 @@ int firstNowhereLines(GscUnit& u, const GscExpr& x, TSymbol* const* entries, con
     return -1;
 }
 
+// where the range opening at `at` ends, past its "]", where a line end stands inside it; else -1
+int closeAfterLines(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    int depth = 0, lines = 0;
+    for (int p = at, k = 0; p < n && k < 4096; ++k) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        if (t.kind == GscToken::LineEnd)
+            ++lines;
+        else if (rangeOpens(t))
+            ++depth;
+        else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0)
+            return lines > 0 ? t.end : -1;
+        p = t.end;
+    }
+    return -1;
+}
+
+// The value led by the range opening at `at` (its "$[" ending at from) and closing before
+// `close`, read with its corners put as "0,0", as rangeLedParsed reads it
+[[gnu::noinline]] std::shared_ptr<GscExpr> rangeLedRead(const QString& text, int at, int from, int close, bool failing,
+                                                        GscKeywordOf keywordOf, void* calc, uint64_t stamp)
+{
+    auto y = std::make_shared<GscExpr>();
+    QString put = text;
+    put.replace(from, close - 1 - from, QStringLiteral("0,0").leftJustified(close - 1 - from));
+    GscUnit whole(put);
+    const bool read = failing ? gscParseSpanRangeDivExpr(whole, at, keywordOf, calc, *y)
+                              : gscParseSpanRangesExpr(whole, at, keywordOf, calc, *y);
+    if (!read || y->firstEnd != close)
+        y->ok = false;
+    y->keywords = stamp;
+    y->firstEnd = close;
+    return y;
+}
+
 } // namespace
 
 // The value from `at` as the reader reads it up to a range it meets as the symbol after its
@@ -145,6 +183,36 @@ bool TGridCalc::compiledValueBeforeRange()
     if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
+    // "x = $[2,\r\n1] + c +\r\nc": the range read as the reader reads it after the "=", corners
+    // and all, its value from it computed on its lines as a statement led by it is, else read
+    // by the reader's expression
+    auto assignedRangeLed = [&](GscAssign& a) __attribute__((noinline)) {
+        // read as rangeLedParsed reads it once the range is read: going on below its "]"'s line
+        const int close = closeAfterLines(u, a.exprStart);
+        if (close <= u.tokenAt(a.exprStart).end + 3 || text.at(close - 1) != QLatin1Char(']'))
+            return false;
+        bool below = false;
+        for (const bool failing : {false, true}) {
+            std::shared_ptr<GscExpr>& slot = (failing ? u.rangeLedFailExprs : u.rangeLedSpanExprs)[a.exprStart];
+            if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close)
+                slot = rangeLedRead(text, a.exprStart, u.tokenAt(a.exprStart).end, close, failing, &TGridCalc::keywordOf, this, keywordStamp);
+            below = below || (slot->ok && slot->spanLines > 0);
+        }
+        if (!below)
+            return false;
+        TSymbol* e = nullptr;
+        if (!plainTarget(a.target, e))
+            return false;
+        const QString declared = readTargetAsName(e);
+        const TSymbol ctx = context;
+        getsymbol(); // "="
+        getsymbol();
+        if (symtype != symRange || !(compiledRangeLedOverLines() || compiledRangeLedFailing()))
+            expression();
+        if (!skip)
+            storeIntoTarget(e, ctx, declared);
+        return true;
+    };
     GscAssign* a = nullptr;
     GscExpr* x = nullptr;
     if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("=")) {
@@ -161,6 +229,8 @@ bool TGridCalc::compiledValueBeforeRange()
         if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
             return false;
         x = valueBeforeRangeAt(a->exprStart);
+        if (!x && rangeOpens(u.tokenAt(a->exprStart)))
+            return assignedRangeLed(*a);
     }
     if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
         || !plainNodes(*x) || !operationsDownToEnd(*x) || nesting + 1 + x->nest > kNestLimit)
