@@ -21,8 +21,9 @@ bool plainNodes(const GscExpr& x)
 }
 
 // Down the value's right side to the node whose finishing reads the symbol after it: only
-// operations of two operands that cannot fail over the empty operand the range leaves. A sign
-// or a not there is applied after the range is read, over that operand's number alone.
+// operations of two operands, computed once the range is read, a division there failing on the
+// range's last line over the empty operand it leaves. A sign or a not there is applied after
+// the range is read, over that operand's number alone.
 bool operationsDownToEnd(const GscExpr& x)
 {
     int i = x.root;
@@ -30,11 +31,93 @@ bool operationsDownToEnd(const GscExpr& x)
         const GscNode& m = x.nodes[std::size_t(i)];
         if (m.readsEnd)
             return k > 0 && (m.op == GscNode::Lit || m.op == GscNode::Var);
-        if (!gscPlainBinary(m.op))
+        if (!gscPlainBinary(m.op) && m.op != GscNode::Div && m.op != GscNode::IDiv && m.op != GscNode::Mod)
             return false;
         i = m.b;
     }
     return false;
+}
+
+// the operation over the operand whose finishing reads the symbol after the value divides by it
+bool dividesEnd(const GscExpr& x)
+{
+    int i = x.root, parent = -1;
+    for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+        const GscNode& m = x.nodes[std::size_t(i)];
+        if (m.readsEnd) {
+            if (parent < 0)
+                return false;
+            const GscNode::Op op = x.nodes[std::size_t(parent)].op;
+            return op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod;
+        }
+        parent = i;
+        i = m.b;
+    }
+    return false;
+}
+
+// the line ends from `from` before the first name of x found nowhere (bound to nowhere), that
+// name's token in first; -1 where none is read or a comment stands before it
+int firstNowhereLines(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
+                      const GscToken*& first)
+{
+    int lines = 0;
+    for (int p = from; p < x.endPos;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+            return -1;
+        if (t.kind == GscToken::LineEnd) {
+            ++lines;
+        } else if (t.kind == GscToken::Name) {
+            for (std::size_t i = 0; i < x.names.size(); ++i)
+                if (x.names[i].folded == t.folded && entries[i] == nowhere) {
+                    first = &t;
+                    return lines;
+                }
+        }
+        p = gscode::readOnAfter(u, t);
+    }
+    return -1;
+}
+
+// where the range opening at `at` ends, past its "]", where a line end stands inside it; else -1
+int closeAfterLines(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    int depth = 0, lines = 0;
+    for (int p = at, k = 0; p < n && k < 4096; ++k) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        if (t.kind == GscToken::LineEnd)
+            ++lines;
+        else if (rangeOpens(t))
+            ++depth;
+        else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0)
+            return lines > 0 ? t.end : -1;
+        p = t.end;
+    }
+    return -1;
+}
+
+// The value led by the range opening at `at` (its "$[" ending at from) and closing before
+// `close`, read with its corners put as "0,0", as rangeLedParsed reads it
+[[gnu::noinline]] std::shared_ptr<GscExpr> rangeLedRead(const QString& text, int at, int from, int close, bool failing,
+                                                        GscKeywordOf keywordOf, void* calc, uint64_t stamp)
+{
+    auto y = std::make_shared<GscExpr>();
+    QString put = text;
+    put.replace(from, close - 1 - from, QStringLiteral("0,0").leftJustified(close - 1 - from));
+    GscUnit whole(put);
+    const bool read = failing ? gscParseSpanRangeDivExpr(whole, at, keywordOf, calc, *y)
+                              : gscParseSpanRangesExpr(whole, at, keywordOf, calc, *y);
+    if (!read || y->firstEnd != close)
+        y->ok = false;
+    y->keywords = stamp;
+    y->firstEnd = close;
+    return y;
 }
 
 } // namespace
@@ -100,27 +183,67 @@ bool TGridCalc::compiledValueBeforeRange()
     if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("="))
-        return false;
-    GscAssign* a = assignFor(sympos);
-    if (!a->ok || pos != a->nameEnd)
-        return false;
-    const int n = int(text.size());
-    if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
-        return false;
-    GscExpr* x = valueBeforeRangeAt(a->exprStart);
+    // "x = $[2,\r\n1] + c +\r\nc": the range read as the reader reads it after the "=", corners
+    // and all, its value from it computed on its lines as a statement led by it is, else read
+    // by the reader's expression
+    auto assignedRangeLed = [&](GscAssign& a) __attribute__((noinline)) {
+        // read as rangeLedParsed reads it once the range is read: going on below its "]"'s line
+        const int close = closeAfterLines(u, a.exprStart);
+        if (close <= u.tokenAt(a.exprStart).end + 3 || text.at(close - 1) != QLatin1Char(']'))
+            return false;
+        bool below = false;
+        for (const bool failing : {false, true}) {
+            std::shared_ptr<GscExpr>& slot = (failing ? u.rangeLedFailExprs : u.rangeLedSpanExprs)[a.exprStart];
+            if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close)
+                slot = rangeLedRead(text, a.exprStart, u.tokenAt(a.exprStart).end, close, failing, &TGridCalc::keywordOf, this, keywordStamp);
+            below = below || (slot->ok && slot->spanLines > 0);
+        }
+        if (!below)
+            return false;
+        TSymbol* e = nullptr;
+        if (!plainTarget(a.target, e))
+            return false;
+        const QString declared = readTargetAsName(e);
+        const TSymbol ctx = context;
+        getsymbol(); // "="
+        getsymbol();
+        if (symtype != symRange || !(compiledRangeLedOverLines() || compiledRangeLedFailing()))
+            expression();
+        if (!skip)
+            storeIntoTarget(e, ctx, declared);
+        return true;
+    };
+    GscAssign* a = nullptr;
+    GscExpr* x = nullptr;
+    if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("=")) {
+        // "k / 2 $[3, 4]" as a statement: the division over the operand the range clears fails
+        // once the range is read (other such values are computed as the value statement's)
+        x = valueBeforeRangeAt(sympos);
+        if (!x || symtype != x->firstType || pos != x->firstEnd || !dividesEnd(*x))
+            return false;
+    } else {
+        a = assignFor(sympos);
+        if (!a->ok || pos != a->nameEnd)
+            return false;
+        const int n = int(text.size());
+        if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
+            return false;
+        x = valueBeforeRangeAt(a->exprStart);
+        if (!x && rangeOpens(u.tokenAt(a->exprStart)))
+            return assignedRangeLed(*a);
+    }
     if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
         || !plainNodes(*x) || !operationsDownToEnd(*x) || nesting + 1 + x->nest > kNestLimit)
         return false;
     TSymbol* e = nullptr;
-    if (!plainTarget(a->target, e))
+    if (a && !plainTarget(a->target, e))
         return false;
     // every name a variable found here: reading them fails at nothing
     GscEntryBuffer held(x->names.size());
     TSymbol** entries = held.data();
     if (!bindNames(*x, entries) || !plainVariables(*x, entries))
         return false;
-    const QString declared = readTargetAsName(e);
+    const QString declared = a ? readTargetAsName(e) : QString();
     const TSymbol ctx = context;
     {
         GscDeeper inner(nesting); // the value is an expression of its own
@@ -139,7 +262,7 @@ bool TGridCalc::compiledValueBeforeRange()
         GscValue v = evalNode(*x, x->root, entries, x->literals.data());
         gscFresh(current, std::move(v));
     }
-    if (!skip)
+    if (a && !skip)
         storeIntoTarget(e, ctx, declared);
     return true;
 }
@@ -239,6 +362,31 @@ bool TGridCalc::compiledRangeLedFailing()
         if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
             || m.again)
             return false;
+    // "$[2,\r\n1] & zz &\r\nc": a name found nowhere before the value's last line fails as it
+    // is read, on its own line, where nothing computed before it can fail
+    auto failsAbove = [&]() __attribute__((noinline)) {
+        for (const GscNode& m : x.nodes)
+            if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Not)
+                return;
+        GscEntryBuffer held(x.names.size());
+        TSymbol** entries = held.data();
+        if (bindNames(x, entries) || !bindFoundNowhere(x, entries))
+            return;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const TSymbol* e = entries[i];
+            if (e != &unboundEntry
+                && (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                    || e->valtype == symCellInfo || e->valtype == symStrings))
+                return;
+        }
+        const GscToken* first = nullptr;
+        const int lines = firstNowhereLines(unit(), x, entries, &unboundEntry, pos, first);
+        if (lines < 0 || lines >= x.spanLines)
+            return;
+        line += lines;
+        undefinedName(first->sym);
+    };
+    failsAbove();
     return runRangeLed(x, x.spanLines, true, pos);
 }
 

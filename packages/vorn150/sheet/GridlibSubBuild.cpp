@@ -2504,6 +2504,8 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
         }
+        if (!usable(x) && span > 0 && laterRangesOnClose(x, close))
+            return rangeLedExpr(st, x, false, span);
         if (!usable(x)) {
             // a range after it: on the line of its "]", or first on a later line
             int q = close, lines = 0;
@@ -2527,6 +2529,23 @@ struct TGridCalc::SubBuild::Builder {
             after = true;
         }
         return rangeLedExpr(st, x, after, span);
+    }
+    // "$[1,\r\n2] + $[1, 2, 3]": the lead's corners over lines, the value ending the line of its
+    // "]" with more ranges, closed on that line; run from the lead the reader holds, a later
+    // count failing on that line
+    [[gnu::noinline]] bool laterRangesOnClose(const GscExpr* x, int close) const
+    {
+        if (!x || x->firstType != 0 || x->firstEnd != close || x->ranges.size() < 2 || !x->chains.empty()
+            || !x->calls.empty() || !x->bare.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
+            || !onOneLine(close, x->endPos) || !(x->endPos >= n || lineEndAt(u.text, x->endPos)))
+            return false;
+        for (std::size_t i = 1; i < x->ranges.size(); ++i)
+            if (x->ranges[i].openLines >= 0 || x->ranges[i].closeLines != 0)
+                return false;
+        // a range or "#" first on a later line is read as the symbol after the value
+        int nx = x->endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        return !(nx < n && (rangeStarts(u.tokenAt(nx)) || u.tokenAt(nx).kind == GscToken::Hash));
     }
     // "$[2,\r\n1] + $[1, 2] -\r\nc": the range after the lead's "]" an operand of the value going
     // on below, not the symbol after it (at q)
@@ -4612,9 +4631,15 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         GscExpr x;
         if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty()
-            || !(cornersCounted(x) || (open && openRange(x))))
+            || !(cornersCounted(x) || (open && openRange(x)) || miscountedOnLine(at, x)))
             return false;
         return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
+    }
+    // "while $[1] + c": every range closed, one of a wrong count, all on the header's line: run,
+    // the condition fails at that range as it is first read (read skipped, the reader's)
+    bool miscountedOnLine(int at, const GscExpr& x) const
+    {
+        return cornersClosed(x) && !cornersCounted(x) && x.spanLines == 0 && x.dotLines == 0 && onOneLine(at, x.endPos);
     }
 
     // the line ends inside a value from at ending at a line's end (-1: it does not)
