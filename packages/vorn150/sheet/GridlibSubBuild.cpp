@@ -3254,9 +3254,7 @@ struct TGridCalc::SubBuild::Builder {
                 skipLines(nx, nxLines);
                 if (nx < n && isOp(u.tokenAt(nx), "sub")) {
                     // the reader takes the word from a later line too (an exit before the
-                    // script's Sub definitions): a one-line if's part still ends on its line
-                    if (nxLines != lines && oneLine)
-                        return false;
+                    // script's Sub definitions), in a one-line if's part as well: the if ends there
                     flowWord(st, 1, u.tokenAt(nx).end, 1);
                     st.spanLines = nxLines - lines;
                     return true;
@@ -4404,7 +4402,8 @@ struct TGridCalc::SubBuild::Builder {
         if (!read || th2.nextAt < 0 || th2.sub || th2.lines != lines || (rangeReturned(th2) && !rangeElse(th2)))
             return false;
         // an if there ends where its own reading ends, a block's after its "end"
-        const int th2Ends = th2.kind == Stmt::If ? th2.nextLines : th2.lines;
+        // (an exit taking its sub from a later line ends on that line)
+        const int th2Ends = th2.kind == Stmt::If ? th2.nextLines : th2.lines + (th2.flow == 1 ? th2.spanLines : 0);
         int nx = th2.nextAt, nxLines = th2Ends;
         skipLines(nx, nxLines);
         if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))
