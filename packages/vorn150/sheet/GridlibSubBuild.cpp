@@ -2798,9 +2798,16 @@ struct TGridCalc::SubBuild::Builder {
         p = eq.end;
         lines = 0;
         skipLines(p, lines);
-        if (p >= n || commentAt(p) || !benignAfter(u.tokenAt(p)))
+        if (p >= n || commentAt(p))
             return false;
-        return true;
+        // "#" before a number on its line reads just that number; before anything else it
+        // passes over that symbol to a number after it
+        const GscToken& f = u.tokenAt(p);
+        if (f.kind == GscToken::Hash)
+            return f.end < n
+                && (u.tokenAt(f.end).kind == GscToken::Number
+                    || (hashPastOne(f.end) && u.tokenAt(u.tokenAt(f.end).end).kind == GscToken::Number));
+        return benignAfter(f);
     }
     // "s =\r\ns + f\r\n(i)": the value on a later line, a name read bare at its line's end
     // called with the list first on the line after: computed on its last line, each call on
