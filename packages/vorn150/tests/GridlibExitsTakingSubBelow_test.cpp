@@ -57,4 +57,28 @@ TEST(ExitsTakingSubBelow, StepLimits)
                   "2 2 2 3 3 3 5 6 3 3 3 5 6 3 3 3 5 7", "123|string", "", "123|string", ""});
 }
 
+// one-line ifs nested on the exit's line up to the nesting limit: run, and read skipping one
+// level deeper inside a skipped block
+TEST(ExitsTakingSubBelow, NestedIfsAtTheLimit)
+{
+    auto ifs = [](int k) {
+        std::string s;
+        for (int i = 0; i < k; ++i)
+            s += "if 1 then ";
+        return s;
+    };
+    const std::string run[2] = {"s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\n" + ifs(398) + "exit\r\nsub\r\nnext\r\ns & i",
+                                "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\n" + ifs(399) + "exit\r\nsub\r\nnext\r\ns & i"};
+    const std::string skipped[2] = {"if 0 then\r\nfor i = 1 to 3\r\n" + ifs(397) + "exit\r\nsub\r\nnext\r\nend\r\n2",
+                                    "if 0 then\r\nfor i = 1 to 3\r\n" + ifs(398) + "exit\r\nsub\r\nnext\r\nend\r\n2"};
+    runTwoRunCases({
+        {false, 64, 100000, run[0].c_str(), "11|string", "", "11|string", ""},
+        {false, 64, 100000, run[1].c_str(), "", "4行目 : エラー：式の入れ子が深すぎます", "",
+         "4行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 100000, skipped[0].c_str(), "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, skipped[1].c_str(), "", "3行目 : エラー：式の入れ子が深すぎます", "",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
 } // namespace
