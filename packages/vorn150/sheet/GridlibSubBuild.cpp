@@ -390,10 +390,37 @@ struct TGridCalc::SubBuild::Builder {
         // (inside its openings the reader reads on over line ends: "if 1 then (\r\n- -1)")
         // ("if c then w(c) & (- -1)": run, the reader makes the calls before it fails)
         if (!signLeads(at) && gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, at, nullptr, true) < 0
-            && gscSignAfterOperands(u, &TGridCalc::keywordOf, &c, at) < 0)
+            && gscSignAfterOperands(u, &TGridCalc::keywordOf, &c, at) < 0 && !signInLeadList(at))
             return false;
         byReader(st, lineRest(at), -1);
         return true;
+    }
+    // "w(nope, - -1)": a name whose list holds a sign after a sign behind its arguments, on its
+    // line (found nowhere when it runs, it fails at its name, the list never read)
+    bool signInLeadList(int at) const
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (t.kind != GscToken::Name || t.type != stName || keyword(t) != 0 || t.end >= n)
+            return false;
+        const GscToken& open = u.tokenAt(t.end);
+        if (open.type != stDelimiter || open.sym != QLatin1String("("))
+            return false;
+        auto sign = [this](int p) {
+            if (p >= n)
+                return -1;
+            const GscToken& s = u.tokenAt(p);
+            const bool is = s.type == stOperator && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+"));
+            return is && s.end > p ? s.end : -1;
+        };
+        for (int p = open.end; p < n;) {
+            const GscToken& x = u.tokenAt(p);
+            if (x.kind == GscToken::LineEnd || x.kind == GscToken::Slash || x.end <= p)
+                return false;
+            if (const int next = sign(p); next >= 0 && sign(next) >= 0)
+                return true;
+            p = x.end;
+        }
+        return false;
     }
     bool openedSignReturn(Stmt& st, int valueAt)
     {

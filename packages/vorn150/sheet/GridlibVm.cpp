@@ -217,6 +217,28 @@ bool signAfterSign(GscUnit& u, int start)
     return next >= 0 && sign(next) >= 0;
 }
 
+// "w(1, - -1)": a statement led by a name and its "(", a sign after a sign in the list on the
+// name's line (no division or comment before it)
+[[gnu::noinline]] bool nowhereBeforeSignList(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.type != stName || t.end >= n)
+        return false;
+    const GscToken& open = u.tokenAt(t.end);
+    if (open.type != stDelimiter || open.sym != QLatin1String("("))
+        return false;
+    for (int p = open.end; p < n;) {
+        const GscToken& x = u.tokenAt(p);
+        if (x.kind == GscToken::LineEnd || x.kind == GscToken::Slash || x.end <= p)
+            return false;
+        if (signAfterSign(u, p))
+            return true;
+        p = x.end;
+    }
+    return false;
+}
+
 // "w(1, -c)", "s(n - 1)" on one line, each argument a literal or a plain name, a sign before
 // it or not, or more of them between arithmetic operators (read skipping, nothing is computed,
 // so nothing there fails): where its list ends, or -1
@@ -2959,6 +2981,10 @@ bool TGridCalc::compiledSignAfterSign()
         failBehindOpenings(sympos, at);
     } else if (const int at = signBehindOpenings(sympos); at >= 0) {
         failBehindOpenings(sympos, at);
+    } else if (gettype(symtype) == stName && keywordOf(this, unit().tokenAt(sympos)) == 0
+               && nowhereBeforeSignList(unit(), sympos) && !getvarFolded(symbol, unit().tokenAt(sympos).folded, -1)) {
+        // "w(nope, - -1)": the name found nowhere fails as it is read, before its list
+        undefinedName(symbol);
     } else {
         return false;
     }

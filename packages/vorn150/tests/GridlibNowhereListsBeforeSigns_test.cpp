@@ -1,0 +1,55 @@
+// A one-line if's part led by a name and its list, a sign after a sign behind the list's
+// arguments: found nowhere when it runs, the name fails as it is read, its list never read;
+// a Sub's list is read up to where it fails; read skipping, it fails at the second sign.
+#include "TwoRunCases.h"
+
+namespace {
+
+TEST(NowhereListsBeforeSigns, TheNameFailsFirst)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "if 1 then w(nope, - -1)",
+         "", "1行目 : エラー：w は未定義です", "", "1行目 : エラー：w は未定義です"},
+        // nothing in the list is called
+        {false, 64, 100000, "sub g()\r\nc = 1\r\nreturn 2\r\nend sub\r\nif 1 then w(g(), - -1)",
+         "", "5行目 : エラー：w は未定義です", "", "5行目 : エラー：w は未定義です"},
+        {true, 64, 100000, "sub g()\r\nc = 1\r\nreturn 2\r\nend sub\r\nif 1 then w(g(), - -1)",
+         "", "5行目 : エラー：w は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "if 0 then x = 1 else w(1, - -1)\r\nx",
+         "", "1行目 : エラー：w は未定義です", "", "1行目 : エラー：w は未定義です"},
+        {false, 64, 100000, "if 1 then w(1, - -1) else x = 2",
+         "", "1行目 : エラー：w は未定義です", "", "1行目 : エラー：w は未定義です"},
+        {false, 64, 100000, "c = 1\r\nif c then if c then w(c, - -1)",
+         "", "2行目 : エラー：w は未定義です", "", "2行目 : エラー：w は未定義です"},
+    });
+}
+
+TEST(NowhereListsBeforeSigns, SubsAndSkipping)
+{
+    runTwoRunCases({
+        // a Sub's arguments are read: a name found nowhere among them, or the second sign
+        {false, 64, 100000, "sub w(a As Variant, b As Variant)\r\nreturn a * b\r\nend sub\r\nif 1 then w(nope, - -1)",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub w(a As Variant, b As Variant)\r\nreturn a * b\r\nend sub\r\nif 1 then w(1, - -1)",
+         "", "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"},
+        {true, 64, 100000, "sub w(a As Variant, b As Variant)\r\nreturn a * b\r\nend sub\r\nif 1 then w(1, - -1)",
+         "", "4行目 : 式の構文エラー", "", "1行目 : Sub：w は定義済です "},
+        // skipped, the part fails at the sign before the pass that would take it
+        {false, 64, 100000, "if 0 then w(nope, - -1)",
+         "", "1行目 : 式の構文エラー", "", "1行目 : 式の構文エラー"},
+        {false, 64, 100000, "for i = 1 to 2\r\nif i = 2 then w(i, - -i)\r\nnext",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "sub q(n As Variant)\r\nif n then zz(n, + -n) else x = n\r\nreturn x\r\nend sub\r\nq(0) & q(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+    });
+}
+
+TEST(NowhereListsBeforeSigns, StepLimits)
+{
+    runStepSweep({false, "c = 1\r\nif c then if c then w(c, - -1)", "2 2 2", "", "2行目 : エラー：w は未定義です", "",
+                  "2行目 : エラー：w は未定義です"});
+    runStepSweep({false, "sub g()\r\nc = 1\r\nreturn 2\r\nend sub\r\nif 1 then w(g(), - -1)", "5 5", "",
+                  "5行目 : エラー：w は未定義です", "", "5行目 : エラー：w は未定義です"});
+}
+
+} // namespace
