@@ -3415,6 +3415,11 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!x && openedSign(st, a))
                     return true;
+                if (!x && oneLine && signInLeadList(a.exprStart)) {
+                    byReader(st, lineRest(a.exprStart), -1);
+                    st.isAssign = true;
+                    return true;
+                }
                 if (!x && strayNot(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there

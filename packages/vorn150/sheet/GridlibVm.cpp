@@ -2930,6 +2930,28 @@ void TGridCalc::failBehindOpenings(int start, int at)
 
 bool TGridCalc::compiledSignAfterSign()
 {
+    // "x = h(1, - -1)" run: a plain target, its value led by a name found nowhere and a list
+    // holding a sign after a sign
+    auto valueBeforeSignList = [this]() -> const GscToken* {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        const GscToken& t = u.tokenAt(sympos);
+        if (gettype(symtype) != stName || t.kind != GscToken::Name || keywordOf(this, t) != 0 || t.end >= n)
+            return nullptr;
+        const GscToken& eq = u.tokenAt(t.end);
+        if (eq.type != stOperator || eq.sym != QLatin1String("=") || eq.end >= n)
+            return nullptr;
+        const GscToken& h = u.tokenAt(eq.end);
+        if (h.kind != GscToken::Name || h.type != stName || keywordOf(this, h) != 0
+            || !nowhereBeforeSignList(u, eq.end) || getvarFolded(h.sym, h.folded, -1))
+            return nullptr;
+        // the target is read first: only a plain variable, or a name found nowhere, reads nothing
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                  || e->valtype == symCellInfo || e->valtype == symStrings))
+            return nullptr;
+        return &h;
+    };
     // "- -1", "h(- -1, 2)", "((+ -1))" as a statement (a return's value is one): the second sign
     // is read as the first one's operand, which no sign is, so it fails there on its line.
     // Running, only behind lists of Subs and built-ins taking arguments (one taking none is
@@ -2985,6 +3007,12 @@ bool TGridCalc::compiledSignAfterSign()
                && nowhereBeforeSignList(unit(), sympos) && !getvarFolded(symbol, unit().tokenAt(sympos).folded, -1)) {
         // "w(nope, - -1)": the name found nowhere fails as it is read, before its list
         undefinedName(symbol);
+    } else if (const GscToken* h = valueBeforeSignList(); h) {
+        // "x = h(1, - -1)": the target read, then the value's name found nowhere fails
+        ownContext();
+        if (!getvarFolded(symbol, unit().tokenAt(sympos).folded, -1))
+            current.name = symbol; // the target read first, as a name is read
+        undefinedName(h->sym);
     } else {
         return false;
     }

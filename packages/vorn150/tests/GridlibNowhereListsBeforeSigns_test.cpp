@@ -52,4 +52,26 @@ TEST(NowhereListsBeforeSigns, StepLimits)
                   "5行目 : エラー：w は未定義です", "", "5行目 : エラー：w は未定義です"});
 }
 
+// the same list as an assignment's value in the part: the target read first, then the value's
+// name found nowhere fails; a Sub as the target is called as it is read
+TEST(NowhereListsBeforeSigns, AssignedValues)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "c = 0\r\nif c = 0 then x = h(g(), - -1)",
+         "", "2行目 : エラー：h は未定義です", "", "2行目 : エラー：h は未定義です"},
+        {false, 64, 100000, "x = 'a'\r\nif 1 then x = h(g(), - -1)",
+         "", "2行目 : エラー：h は未定義です", "", "2行目 : エラー：h は未定義です"},
+        {false, 64, 100000, "x = 1\r\nif 1 then x = h(1, - -1) else x = 3\r\nx",
+         "", "2行目 : エラー：h は未定義です", "", "2行目 : エラー：h は未定義です"},
+        {false, 64, 100000, "if 1 then ROWCOUNT = h(1, - -1)",
+         "", "1行目 : エラー：h は未定義です", "", "1行目 : エラー：h は未定義です"},
+        {false, 64, 100000, "if 0 then x = h(1, - -1)",
+         "", "1行目 : 式の構文エラー", "", "1行目 : 式の構文エラー"},
+    });
+    runStepSweep({false, "sub g()\r\nreturn 2\r\nend sub\r\nif 1 then g = h(1, - -1)", "4 4 2 2", "",
+                  "4行目 : エラー：h は未定義です", "", "4行目 : エラー：h は未定義です"}, "g");
+    runStepSweep({false, "c = 0\r\nif c = 0 then x = h(g(), - -1)", "2 2", "", "2行目 : エラー：h は未定義です", "",
+                  "2行目 : エラー：h は未定義です"});
+}
+
 } // namespace
