@@ -2928,6 +2928,37 @@ void TGridCalc::failBehindOpenings(int start, int at)
     error(QStringLiteral("配列ではありません"));
 }
 
+// read skipping, "w(a, 1, - -1)": a name's list of plain names and numbers before a sign after
+// a sign on its line: where the first sign stands, or -1
+[[gnu::noinline]] static int skippedSignInPlainList(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+{
+    const int n = int(u.text.size());
+    const GscToken& t = u.tokenAt(start);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0 || t.end >= n)
+        return -1;
+    const GscToken& open = u.tokenAt(t.end);
+    if (open.type != stDelimiter || open.sym != QLatin1String("("))
+        return -1;
+    bool operand = false; // an operand stands, a comma wanted before the next
+    for (int p = open.end; p < n;) {
+        const GscToken& x = u.tokenAt(p);
+        if (x.end <= p)
+            return -1;
+        if (signAfterSign(u, p))
+            return operand ? -1 : p;
+        const bool plain = (x.kind == GscToken::Name && x.type == stName && keywordOf(calc, x) == 0)
+            || x.kind == GscToken::Number;
+        if (plain && !operand)
+            operand = true;
+        else if (operand && x.type == stDelimiter && x.sym == QLatin1String(","))
+            operand = false;
+        else
+            return -1;
+        p = x.end;
+    }
+    return -1;
+}
+
 bool TGridCalc::compiledSignAfterSign()
 {
     // "x = h(1, - -1)" run: a plain target, its value led by a name found nowhere and a list
@@ -2998,6 +3029,8 @@ bool TGridCalc::compiledSignAfterSign()
         int at = skippedSignAt(sympos, true);
         if (at < 0)
             at = skippedSignAfterOperands(unit(), &TGridCalc::keywordOf, this, sympos, nesting);
+        if (at < 0 && nesting + 16 <= kNestLimit)
+            at = skippedSignInPlainList(unit(), &TGridCalc::keywordOf, this, sympos);
         if (at < 0)
             return false;
         failBehindOpenings(sympos, at);

@@ -74,4 +74,22 @@ TEST(NowhereListsBeforeSigns, AssignedValues)
                   "2行目 : エラー：h は未定義です"});
 }
 
+// read skipping, a list of plain names and numbers before the sign after a sign fails at the
+// sign; two operands with no comma between them fail first
+TEST(NowhereListsBeforeSigns, SkippedPlainLists)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "if 0 then\r\nw(a, b, - -c)\r\nend",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "if 0 then\r\nw(1 2, - -1)\r\nend",
+         "", "2行目 : )がありません", "", "2行目 : )がありません"},
+        {false, 64, 100000, "sub q(n As Variant)\r\nif n then w(n, 2, - +n)\r\nreturn n\r\nend sub\r\nq(0)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {true, 64, 100000, "sub q(n As Variant)\r\nif n then w(n, 2, - +n)\r\nreturn n\r\nend sub\r\nq(0)",
+         "", "2行目 : 式の構文エラー", "", "1行目 : Sub：q は定義済です "},
+    });
+    runStepSweep({false, "c = 0\r\nif c then\r\nx = 1\r\nw(1, 2, - -1)\r\nend\r\n3", "2 3 4", "",
+                  "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"});
+}
+
 } // namespace
