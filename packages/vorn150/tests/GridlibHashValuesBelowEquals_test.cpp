@@ -59,4 +59,30 @@ TEST(HashValuesBelowEquals, StepLimits)
     runStepSweep({false, "if 0 then\r\nk =\r\n# 1 / 0\r\nend\r\nk = 3\r\nk", "2 5 6", "3|integer", "", "3|integer", ""});
 }
 
+// "#" passing over a text or a name to a line end, a delimiter or another operator: the reader's
+// operand reads nothing and the value held stands for the whole value; the line end it passes
+// over goes uncounted, those before it counted
+TEST(HashValuesBelowEquals, TheValueHeld)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "k = 3\r\nk =\r\n# 'a'\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "x = 4\r\nk =\r\n# 'a'\r\nk",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "k = 2\r\nk =\r\n# x )\r\nk",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "s = 'q'\r\ns =\r\n# 'a'\r\ns",
+         "q|string", "", "q|string", ""},
+        {false, 64, 100000, "k =\r\n# 'a' + 1\r\nk",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "k =\r\n#\r\n5\r\nk",
+         "5|integer", "", "5|integer", ""},
+        // nothing held yet: the error's value is refused
+        {false, 64, 100000, "k =\r\n\r\n# 'a'\r\nk + nope",
+         "", "3行目 : k error に errorは 代入できません", "", "3行目 : k error に errorは 代入できません"},
+    });
+    runStepSweep({false, "c = 1\r\nk =\r\n\r\n# 'a'\r\nk", "2 4", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, "k =\r\n#\r\n5\r\nk", "3", "5|integer", "", "5|integer", ""});
+}
+
 } // namespace
