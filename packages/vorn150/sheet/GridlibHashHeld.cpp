@@ -50,8 +50,14 @@ bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
     const GscToken& eq = u.tokenAt(name.end);
     if (eq.kind != GscToken::Other || eq.sym != QLatin1String("=") || eq.end <= name.end || eq.end >= n)
         return false;
-    const GscToken& hash = u.tokenAt(eq.end);
-    if (hash.kind != GscToken::Hash || hash.end <= eq.end || hash.end >= n)
+    // "x =\r\n# 'a'": line ends before the "#" are read as the value's first symbol is
+    int at2 = eq.end;
+    while (at2 < n && u.tokenAt(at2).kind == GscToken::LineEnd && u.tokenAt(at2).end > at2)
+        at2 = u.tokenAt(at2).end;
+    if (at2 >= n)
+        return false;
+    const GscToken& hash = u.tokenAt(at2);
+    if (hash.kind != GscToken::Hash || hash.end <= at2 || hash.end >= n)
         return false;
     // the symbol passed over: a number there is read as the value
     const GscToken& over = u.tokenAt(hash.end);
@@ -79,6 +85,17 @@ bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
     return endsValue(u, h.resume);
 }
 
+// the line ends between the "=" after the target (ending at at) and the "#", counted as read
+int linesBeforeHash(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    int lines = 0;
+    for (int p = u.tokenAt(at).end; p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p;
+         p = u.tokenAt(p).end)
+        ++lines;
+    return lines;
+}
+
 } // namespace
 
 bool TGridCalc::compiledHashHeld()
@@ -101,6 +118,7 @@ bool TGridCalc::compiledHashHeld()
         ownContext();
         resolved = nullptr;
         context.grid = grid;
+        line += linesBeforeHash(u, t.end);
         GscDeeper nest(nesting);
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -128,6 +146,7 @@ bool TGridCalc::compiledHashHeld()
     }
     const TSymbol ctx = context;
     {
+        line += linesBeforeHash(u, t.end);
         // the value's expression, one deeper: its operand reads nothing and the symbol after it
         GscDeeper nest(nesting);
         if (nesting > kNestLimit)

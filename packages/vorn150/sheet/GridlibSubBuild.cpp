@@ -390,10 +390,37 @@ struct TGridCalc::SubBuild::Builder {
         // (inside its openings the reader reads on over line ends: "if 1 then (\r\n- -1)")
         // ("if c then w(c) & (- -1)": run, the reader makes the calls before it fails)
         if (!signLeads(at) && gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, at, nullptr, true) < 0
-            && gscSignAfterOperands(u, &TGridCalc::keywordOf, &c, at) < 0)
+            && gscSignAfterOperands(u, &TGridCalc::keywordOf, &c, at) < 0 && !signInLeadList(at))
             return false;
         byReader(st, lineRest(at), -1);
         return true;
+    }
+    // "w(nope, - -1)": a name whose list holds a sign after a sign behind its arguments, on its
+    // line (found nowhere when it runs, it fails at its name, the list never read)
+    bool signInLeadList(int at) const
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (t.kind != GscToken::Name || t.type != stName || keyword(t) != 0 || t.end >= n)
+            return false;
+        const GscToken& open = u.tokenAt(t.end);
+        if (open.type != stDelimiter || open.sym != QLatin1String("("))
+            return false;
+        auto sign = [this](int p) {
+            if (p >= n)
+                return -1;
+            const GscToken& s = u.tokenAt(p);
+            const bool is = s.type == stOperator && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+"));
+            return is && s.end > p ? s.end : -1;
+        };
+        for (int p = open.end; p < n;) {
+            const GscToken& x = u.tokenAt(p);
+            if (x.kind == GscToken::LineEnd || x.kind == GscToken::Slash || x.end <= p)
+                return false;
+            if (const int next = sign(p); next >= 0 && sign(next) >= 0)
+                return true;
+            p = x.end;
+        }
+        return false;
     }
     bool openedSignReturn(Stmt& st, int valueAt)
     {
@@ -2817,9 +2844,16 @@ struct TGridCalc::SubBuild::Builder {
         p = eq.end;
         lines = 0;
         skipLines(p, lines);
-        if (p >= n || commentAt(p) || !benignAfter(u.tokenAt(p)))
+        if (p >= n || commentAt(p))
             return false;
-        return true;
+        // "#" before a number on its line reads just that number; before anything else it
+        // passes over that symbol to a number after it
+        const GscToken& f = u.tokenAt(p);
+        if (f.kind == GscToken::Hash)
+            return f.end < n
+                && (u.tokenAt(f.end).kind == GscToken::Number
+                    || (hashPastOne(f.end) && u.tokenAt(u.tokenAt(f.end).end).kind == GscToken::Number));
+        return benignAfter(f);
     }
     // "s =\r\ns + f\r\n(i)": the value on a later line, a name read bare at its line's end
     // called with the list first on the line after: computed on its last line, each call on
@@ -3273,9 +3307,7 @@ struct TGridCalc::SubBuild::Builder {
                 skipLines(nx, nxLines);
                 if (nx < n && isOp(u.tokenAt(nx), "sub")) {
                     // the reader takes the word from a later line too (an exit before the
-                    // script's Sub definitions): a one-line if's part still ends on its line
-                    if (nxLines != lines && oneLine)
-                        return false;
+                    // script's Sub definitions), in a one-line if's part as well: the if ends there
                     flowWord(st, 1, u.tokenAt(nx).end, 1);
                     st.spanLines = nxLines - lines;
                     return true;
@@ -3402,6 +3434,11 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!x && openedSign(st, a))
                     return true;
+                if (!x && oneLine && signInLeadList(a.exprStart)) {
+                    byReader(st, lineRest(a.exprStart), -1);
+                    st.isAssign = true;
+                    return true;
+                }
                 if (!x && strayNot(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
@@ -4423,7 +4460,8 @@ struct TGridCalc::SubBuild::Builder {
         if (!read || th2.nextAt < 0 || th2.sub || th2.lines != lines || (rangeReturned(th2) && !rangeElse(th2)))
             return false;
         // an if there ends where its own reading ends, a block's after its "end"
-        const int th2Ends = th2.kind == Stmt::If ? th2.nextLines : th2.lines;
+        // (an exit taking its sub from a later line ends on that line)
+        const int th2Ends = th2.kind == Stmt::If ? th2.nextLines : th2.lines + (th2.flow == 1 ? th2.spanLines : 0);
         int nx = th2.nextAt, nxLines = th2Ends;
         skipLines(nx, nxLines);
         if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))

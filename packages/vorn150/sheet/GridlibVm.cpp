@@ -217,6 +217,28 @@ bool signAfterSign(GscUnit& u, int start)
     return next >= 0 && sign(next) >= 0;
 }
 
+// "w(1, - -1)": a statement led by a name and its "(", a sign after a sign in the list on the
+// name's line (no division or comment before it)
+[[gnu::noinline]] bool nowhereBeforeSignList(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.type != stName || t.end >= n)
+        return false;
+    const GscToken& open = u.tokenAt(t.end);
+    if (open.type != stDelimiter || open.sym != QLatin1String("("))
+        return false;
+    for (int p = open.end; p < n;) {
+        const GscToken& x = u.tokenAt(p);
+        if (x.kind == GscToken::LineEnd || x.kind == GscToken::Slash || x.end <= p)
+            return false;
+        if (signAfterSign(u, p))
+            return true;
+        p = x.end;
+    }
+    return false;
+}
+
 // "w(1, -c)", "s(n - 1)" on one line, each argument a literal or a plain name, a sign before
 // it or not, or more of them between arithmetic operators (read skipping, nothing is computed,
 // so nothing there fails): where its list ends, or -1
@@ -2906,8 +2928,61 @@ void TGridCalc::failBehindOpenings(int start, int at)
     error(QStringLiteral("配列ではありません"));
 }
 
+// read skipping, "w(a, 1, - -1)": a name's list of plain names and numbers before a sign after
+// a sign on its line: where the first sign stands, or -1
+[[gnu::noinline]] static int skippedSignInPlainList(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+{
+    const int n = int(u.text.size());
+    const GscToken& t = u.tokenAt(start);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0 || t.end >= n)
+        return -1;
+    const GscToken& open = u.tokenAt(t.end);
+    if (open.type != stDelimiter || open.sym != QLatin1String("("))
+        return -1;
+    bool operand = false; // an operand stands, a comma wanted before the next
+    for (int p = open.end; p < n;) {
+        const GscToken& x = u.tokenAt(p);
+        if (x.end <= p)
+            return -1;
+        if (signAfterSign(u, p))
+            return operand ? -1 : p;
+        const bool plain = (x.kind == GscToken::Name && x.type == stName && keywordOf(calc, x) == 0)
+            || x.kind == GscToken::Number;
+        if (plain && !operand)
+            operand = true;
+        else if (operand && x.type == stDelimiter && x.sym == QLatin1String(","))
+            operand = false;
+        else
+            return -1;
+        p = x.end;
+    }
+    return -1;
+}
+
 bool TGridCalc::compiledSignAfterSign()
 {
+    // "x = h(1, - -1)" run: a plain target, its value led by a name found nowhere and a list
+    // holding a sign after a sign
+    auto valueBeforeSignList = [this]() -> const GscToken* {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        const GscToken& t = u.tokenAt(sympos);
+        if (gettype(symtype) != stName || t.kind != GscToken::Name || keywordOf(this, t) != 0 || t.end >= n)
+            return nullptr;
+        const GscToken& eq = u.tokenAt(t.end);
+        if (eq.type != stOperator || eq.sym != QLatin1String("=") || eq.end >= n)
+            return nullptr;
+        const GscToken& h = u.tokenAt(eq.end);
+        if (h.kind != GscToken::Name || h.type != stName || keywordOf(this, h) != 0
+            || !nowhereBeforeSignList(u, eq.end) || getvarFolded(h.sym, h.folded, -1))
+            return nullptr;
+        // the target is read first: only a plain variable, or a name found nowhere, reads nothing
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                  || e->valtype == symCellInfo || e->valtype == symStrings))
+            return nullptr;
+        return &h;
+    };
     // "- -1", "h(- -1, 2)", "((+ -1))" as a statement (a return's value is one): the second sign
     // is read as the first one's operand, which no sign is, so it fails there on its line.
     // Running, only behind lists of Subs and built-ins taking arguments (one taking none is
@@ -2954,11 +3029,23 @@ bool TGridCalc::compiledSignAfterSign()
         int at = skippedSignAt(sympos, true);
         if (at < 0)
             at = skippedSignAfterOperands(unit(), &TGridCalc::keywordOf, this, sympos, nesting);
+        if (at < 0 && nesting + 16 <= kNestLimit)
+            at = skippedSignInPlainList(unit(), &TGridCalc::keywordOf, this, sympos);
         if (at < 0)
             return false;
         failBehindOpenings(sympos, at);
     } else if (const int at = signBehindOpenings(sympos); at >= 0) {
         failBehindOpenings(sympos, at);
+    } else if (gettype(symtype) == stName && keywordOf(this, unit().tokenAt(sympos)) == 0
+               && nowhereBeforeSignList(unit(), sympos) && !getvarFolded(symbol, unit().tokenAt(sympos).folded, -1)) {
+        // "w(nope, - -1)": the name found nowhere fails as it is read, before its list
+        undefinedName(symbol);
+    } else if (const GscToken* h = valueBeforeSignList(); h) {
+        // "x = h(1, - -1)": the target read, then the value's name found nowhere fails
+        ownContext();
+        if (!getvarFolded(symbol, unit().tokenAt(sympos).folded, -1))
+            current.name = symbol; // the target read first, as a name is read
+        undefinedName(h->sym);
     } else {
         return false;
     }
