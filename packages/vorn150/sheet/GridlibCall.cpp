@@ -293,6 +293,29 @@ const GscToken* nowhereBeforeDeepGroup(GscUnit& u, const GscExpr& x, GroupsAfter
     return first;
 }
 
+// the same names read again once the left operands are computed: a call among them may have
+// declared one (global Subs). The first found nowhere now, null where none is.
+template <class Found>
+const GscToken* nowhereAfterLefts(GscUnit& u, const GroupsAfterCalls& g, int nesting, Found found)
+{
+    for (int i = g.from, d = 0; i < g.end;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return nullptr;
+        if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            if (nesting + 1 + g.base + ++d > kNestLimit)
+                return nullptr;
+        } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
+                   && !wordIs(t, "not") && !wordIs(t, "mod") && found(t) == 0) {
+            return &t;
+        }
+        i = t.end;
+    }
+    return nullptr;
+}
+
 // "x = w(((((…", "x = 1 + h(2, ((((…": no list is closed, no division or comparison read and
 // nothing but literals, names and lists opened before the first parenthesis past room: the
 // reader calls nothing and computes nothing that fails before its nesting error there (the
@@ -2364,7 +2387,10 @@ bool TGridCalc::compiledCallAssign()
             evalNode(x, at, ents, x.literals.data());
         if (lastBare)
             evalNode(x, bareCall, ents, x.literals.data());
-        if (nowhere)
+        if (nowhere && (nowhere = nowhereAfterLefts(unit(), deep, nesting, [this](const GscToken& nt) {
+                 const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+                 return e ? 1 : 0;
+             })))
             undefinedName(nowhere->sym);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
@@ -2431,7 +2457,10 @@ bool TGridCalc::compiledDeepCondition()
     callsRead = true;
     for (const int at : deep.lefts)
         evalNode(x, at, ents, x.literals.data());
-    if (nowhere)
+    if (nowhere && (nowhere = nowhereAfterLefts(u, deep, nesting, [this](const GscToken& nt) {
+             const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+             return e ? 1 : 0;
+         })))
         undefinedName(nowhere->sym);
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
@@ -2531,11 +2560,21 @@ bool TGridCalc::compiledCallStatement()
     GroupsAfterCalls deep;
     bool lastArg = false;
     bool openFails = false;
+    // "w(1) + zz * ((((…": the first name found nowhere before the group too deep, said to be
+    // undefined once the left operands are computed
+    const GscToken* nowhere = nullptr;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
         deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, nesting, named) : GroupsAfterCalls{};
         if (deepAfterCalls(deep, nesting) && noNameBeforeDeepGroup(u, deep, nesting))
             neverRead(deep);
+        else if (deepAfterCalls(deep, nesting) && !readsFileHere(x))
+            nowhere = nowhereBeforeDeepGroup(u, x, deep, nesting, [this](const GscToken& nt) {
+                const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+                if (!e)
+                    return 0;
+                return e->type != symVariable || gridProps.contains(e) || e->valtype == symItem ? -1 : 1;
+            });
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep
@@ -2647,7 +2686,7 @@ bool TGridCalc::compiledCallStatement()
     if (x.listRest && inportCall)
         return false;
     // "h(1, g * ((((…": the Sub named bare before the parenthesis past room called first
-    bool lastBare = deep.right >= 0 && !lastArg && !openFails;
+    bool lastBare = deep.right >= 0 && !lastArg && !openFails && !nowhere;
     int bareCall = (openFails || (lastArg && x.calls.size() == 1) || lastBare) && inportCall == nullptr
                            && !plainNames(deep, ents, gridProps)
                        ? bareCallBeforeOpen(u, x, ents, gridProps, sympos, kNestLimit - nesting - 1, named)
@@ -2687,6 +2726,11 @@ bool TGridCalc::compiledCallStatement()
             evalNode(x, a, ents, x.literals.data());
         if (lastBare)
             evalNode(x, bareCall, ents, x.literals.data());
+        if (nowhere && (nowhere = nowhereAfterLefts(u, deep, nesting, [this](const GscToken& nt) {
+                 const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+                 return e ? 1 : 0;
+             })))
+            undefinedName(nowhere->sym);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     if (!inportCall)
