@@ -84,6 +84,8 @@ namespace {
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr std::size_t kInlineNames = 16;
 
+} // namespace
+
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
 // no groups, its last right operand failing at nothing but its names and its nesting. The
 // reader computes those left operands in turn, then fails at the first group past room levels
@@ -175,8 +177,6 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     }
     return (opaque ? read == before : read >= before) && namesRead <= int(x.names.size());
 }
-
-} // namespace
 
 // "x = ((((…" with more groups than the parser follows: the reader fails at the first group
 // past room levels deep, reading nothing but the parentheses before it (and one sign, which
