@@ -538,6 +538,31 @@ bool TGridCalc::compiledNameLedValue()
     // operands before the group too deep in turn (where a division fails), then fails at it.
     // Out of line: the reader's statement recurses through here.
     struct Deep {
+        // "y / 2 + ((((w(1)…": calls inside the group too deep only, never reached
+        [[gnu::noinline]] static void failBeforeCalls(TGridCalc& c)
+        {
+            GscUnit& u = c.unit();
+            const int n = int(c.text.size());
+            int d = 0;
+            bool deep = false;
+            for (int i = c.sympos; i < n && !deep;) {
+                const GscToken& t = u.tokenAt(i);
+                if (t.end <= i || t.kind == GscToken::LineEnd)
+                    break;
+                if (t.type == stDelimiter && t.sym == QLatin1String("("))
+                    deep = c.nesting + 1 + ++d > kNestLimit;
+                else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+                    --d;
+                i = t.end;
+            }
+            if (!deep)
+                return;
+            std::shared_ptr<GscExpr> keep = c.callExprFrom(c.sympos, true); // a call meanwhile may read the text anew
+            if (!keep->ok)
+                keep = c.deepCallExprFrom(c.sympos);
+            if (keep->ok && (!keep->calls.empty() || !keep->bare.empty()))
+                fail(c, keep.get());
+        }
         [[gnu::noinline]] static void fail(TGridCalc& c, GscExpr* parsed)
         {
             GscUnit& u = c.unit();
@@ -578,6 +603,8 @@ bool TGridCalc::compiledNameLedValue()
     GscExpr* x = compiledExprWithRanges(sympos);
     if (x ? nesting + 1 + x->nest > kNestLimit : unit().exprAt(sympos) && unit().exprAt(sympos)->tooDeep)
         Deep::fail(*this, x);
+    else if (!x)
+        Deep::failBeforeCalls(*this);
     if (!x || x->nodes.size() < 2 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || x->spanLines != 0
         || symtype != x->firstType || pos != x->firstEnd || !readsPlainlyHere(*x))
         return false;

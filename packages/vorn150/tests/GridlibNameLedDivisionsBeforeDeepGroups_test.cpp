@@ -67,6 +67,25 @@ const std::vector<DivisionRow> kStatements = {
         {false, 64, 50000000, "if 0 then\r\nc / 0 + [[c]]\r\nend\r\nc", 398, "", "12行目 : エラー：式の入れ子が深すぎます", "", "12行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// calls inside the group too deep are never reached: one group less, the call made fails in
+// its body on its own line
+const std::vector<DivisionRow> kCallsInsideTheGroup = {
+        {false, 64, 50000000, "x / 2 + [[w(1)]]\r\nc", 397, "", "3行目 : エラー：式の入れ子が深すぎます", "", "3行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "x / 2 + [[w(1)]]\r\nc", 398, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "x / 2 + [[w(1)]]\r\nc", 399, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {true, 64, 50000000, "x / 0 + [[w(1)]]\r\nc", 399, "", "11行目 : ゼロ除算エラー", "", "2行目 : Sub：w は定義済です "},
+        {false, 64, 50000000, "x / 2 + [[c]] * w(1)\r\nc", 399, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "x xor 0 ^ 0 or [[w(1)]] mod x\r\nc", 399, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "x / 2 + w(1) * [[c]]\r\nc", 399, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "x / 2 + nope * [[w(nope)]]\r\nc", 399, "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "for i = 1 to x / 2 + [[w(1)]]\r\nnext\r\nc", 396, "", "3行目 : エラー：式の入れ子が深すぎます", "", "3行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "for i = 1 to x / 0 + [[w(1)]]\r\nnext\r\nc", 398, "", "11行目 : ゼロ除算エラー", "", "11行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "for i = 1 to x / 2 + [[w(1)]]\r\nnext\r\nc", 397, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "for i = 1 to x / 2 + [[w(1)]]\r\nnext\r\nc", 398, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 3, "for i = 1 to x / 2 + [[w(1)]]\r\nnext\r\nc", 398, "", "10行目 : エラー：実行ステップ数の上限を超えました", "", "10行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "for i = 1 to x / 2 + [[w(1)]]\r\nnext\r\nc", 398, "", "11行目 : エラー：実行ステップ数の上限を超えました", "", "11行目 : エラー：実行ステップ数の上限を超えました"},
+};
+
 TEST(NameLedDivisionsBeforeDeepGroups, ForBoundsAndSteps)
 {
     runRows(kHeaders);
@@ -75,6 +94,11 @@ TEST(NameLedDivisionsBeforeDeepGroups, ForBoundsAndSteps)
 TEST(NameLedDivisionsBeforeDeepGroups, Statements)
 {
     runRows(kStatements);
+}
+
+TEST(NameLedDivisionsBeforeDeepGroups, CallsInsideTheGroupNeverMade)
+{
+    runRows(kCallsInsideTheGroup);
 }
 
 } // namespace
