@@ -137,9 +137,13 @@ void neverRead(GroupsAfterCalls& g)
 
 // the value's walk down the right-hand spine from at, the node's text ending at end
 // eq: a condition, where "=" compares as the other comparisons do
-GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named, bool eq)
+// nesting >= 0: a last right operand that calls or divides only inside its group too deep, where
+// the reader never reads, is taken too
+GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named, bool eq,
+                                  int nesting = -1)
 {
     GroupsAfterCalls g;
+    bool opaque = false;
     for (;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
         if (!gscSpineOp(n.op) && !(eq && n.op == GscNode::Eq))
@@ -148,6 +152,12 @@ GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int a
         if (gscPlainOperand(x, n.b, &g.names))
             break;
         g.names.clear();
+        const GscNode& b = x.nodes[std::size_t(n.b)];
+        if (nesting >= 0 && !gscSpineOp(b.op) && !(eq && b.op == GscNode::Eq)) {
+            gscNodeNames(x, n.b, g.names);
+            opaque = true;
+            break;
+        }
         at = n.b;
     }
     // the last left operand ends with a call's ")" or a name a call may stand bare at, the
@@ -196,6 +206,31 @@ GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int a
         i = t.end;
     }
     g.right = g.base + depth(g.from, end);
+    // "w(1) + ((((w(5)…", "w(1) + ((((c / 0…": before the group too deep nothing but groups,
+    // names read as such, literals and signs
+    for (int i = g.from, d = 0; opaque;) {
+        if (i >= end)
+            return GroupsAfterCalls{};
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return GroupsAfterCalls{};
+        const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+        if (delim && t.sym == QLatin1String("(")) {
+            if (nesting + 1 + g.base + ++d > kNestLimit)
+                break;
+        } else if (delim && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Name) {
+            if (wordIs(t, "mod") || wordIs(t, "and") || wordIs(t, "or") || wordIs(t, "xor") || wordIs(t, "not")
+                || charAt(u.text, t.end) == QLatin1Char('(') || charAt(u.text, t.end) == QLatin1Char('.'))
+                return GroupsAfterCalls{};
+        } else if (t.kind != GscToken::Number && t.kind != GscToken::String
+                   && !(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
+                        || t.sym == QLatin1String("&") || t.sym == QLatin1String("^"))) {
+            return GroupsAfterCalls{};
+        }
+        i = t.end;
+    }
     return g;
 }
 
@@ -205,7 +240,9 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, int n
     if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
         || x.root < 0)
         return GroupsAfterCalls{};
-    const GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named, eq);
+    GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named, eq);
+    if (whole.right < 0)
+        whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named, eq, nesting);
     // "w(1) & ((((…)))) & w(3)": the group too deep in a left operand, the operands after it
     // never read; their names are never looked up, their calls never made
     GroupsAfterCalls g = whole;
