@@ -2462,6 +2462,46 @@ bool TGridCalc::compiledDeepCondition()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(from); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
+    // "if c / 0 + ((((…": no calls, the operands before the group too deep computed in turn (a
+    // division failing there, a name found nowhere said to be undefined), then the nesting error
+    struct WithoutCalls {
+        [[gnu::noinline]] static void fail(TGridCalc& c, int from)
+        {
+            GscUnit& un = c.unit();
+            std::optional<GscExpr> deepForm;
+            GscExpr* p = c.compiledExprWithRanges(from);
+            if (!p) {
+                const GscExpr* tried = un.exprAt(from);
+                if (!tried || !tried->tooDeep || !gscParseDeepExpr(un, from, &TGridCalc::keywordOf, &c, deepForm.emplace()))
+                    return;
+                p = &*deepForm;
+            }
+            std::vector<int> lefts;
+            int namesRead = 0;
+            if (!p->ok || p->spanLines != 0 || !p->calls.empty()
+                || !leftsBeforeDeepGroup(un, *p, from, kNestLimit - c.nesting - 1, lefts, namesRead))
+                return;
+            GscEntryBuffer buf(p->names.size());
+            TSymbol** ents = buf.data();
+            if (!c.bindNamesWithItems(*p, ents) && !(p->chains.empty() && c.bindFoundNowhere(*p, ents)))
+                return;
+            for (std::size_t i = 0; i < p->names.size(); ++i) {
+                const TSymbol* n = ents[i];
+                if (n == &TGridCalc::unboundEntry)
+                    continue; // said to be undefined where it is read
+                if (!n || n->type != symVariable || c.gridProps.contains(n) || n->valtype == symItem)
+                    return;
+            }
+            for (const int at : lefts)
+                c.evalNode(*p, at, ents, p->literals.data());
+            for (int i = 0; i < namesRead; ++i)
+                if (ents[i] == &TGridCalc::unboundEntry)
+                    c.unboundName(*p, i, ents);
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+    };
+    if (x.ok && x.calls.empty() && x.spanLines == 0 && nesting + x.nest > kNestLimit && !readsFileHere(x))
+        WithoutCalls::fail(*this, from);
     if (!x.ok || x.calls.empty() || x.spanLines != 0 || nesting + x.nest <= kNestLimit || readsFileHere(x))
         return false;
     GroupsAfterCalls deep = groupsAfterCalls(u, x, from, nesting, false, true);
