@@ -137,9 +137,13 @@ void neverRead(GroupsAfterCalls& g)
 
 // the value's walk down the right-hand spine from at, the node's text ending at end
 // eq: a condition, where "=" compares as the other comparisons do
-GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named, bool eq)
+// nesting >= 0: a last right operand that calls or divides only inside its group too deep, where
+// the reader never reads, is taken too
+GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named, bool eq,
+                                  int nesting = -1)
 {
     GroupsAfterCalls g;
+    bool opaque = false;
     for (;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
         if (!gscSpineOp(n.op) && !(eq && n.op == GscNode::Eq))
@@ -148,6 +152,12 @@ GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int a
         if (gscPlainOperand(x, n.b, &g.names))
             break;
         g.names.clear();
+        const GscNode& b = x.nodes[std::size_t(n.b)];
+        if (nesting >= 0 && !gscSpineOp(b.op) && !(eq && b.op == GscNode::Eq)) {
+            gscNodeNames(x, n.b, g.names);
+            opaque = true;
+            break;
+        }
         at = n.b;
     }
     // the last left operand ends with a call's ")" or a name a call may stand bare at, the
@@ -196,6 +206,31 @@ GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int a
         i = t.end;
     }
     g.right = g.base + depth(g.from, end);
+    // "w(1) + ((((w(5)…", "w(1) + ((((c / 0…": before the group too deep nothing but groups,
+    // names read as such, literals and signs
+    for (int i = g.from, d = 0; opaque;) {
+        if (i >= end)
+            return GroupsAfterCalls{};
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return GroupsAfterCalls{};
+        const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+        if (delim && t.sym == QLatin1String("(")) {
+            if (nesting + 1 + g.base + ++d > kNestLimit)
+                break;
+        } else if (delim && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Name) {
+            if (wordIs(t, "mod") || wordIs(t, "and") || wordIs(t, "or") || wordIs(t, "xor") || wordIs(t, "not")
+                || charAt(u.text, t.end) == QLatin1Char('(') || charAt(u.text, t.end) == QLatin1Char('.'))
+                return GroupsAfterCalls{};
+        } else if (t.kind != GscToken::Number && t.kind != GscToken::String
+                   && !(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
+                        || t.sym == QLatin1String("&") || t.sym == QLatin1String("^"))) {
+            return GroupsAfterCalls{};
+        }
+        i = t.end;
+    }
     return g;
 }
 
@@ -205,7 +240,9 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, int n
     if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
         || x.root < 0)
         return GroupsAfterCalls{};
-    const GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named, eq);
+    GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named, eq);
+    if (whole.right < 0)
+        whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named, eq, nesting);
     // "w(1) & ((((…)))) & w(3)": the group too deep in a left operand, the operands after it
     // never read; their names are never looked up, their calls never made
     GroupsAfterCalls g = whole;
@@ -291,6 +328,29 @@ const GscToken* nowhereBeforeDeepGroup(GscUnit& u, const GscExpr& x, GroupsAfter
             return nullptr;
     neverRead(g);
     return first;
+}
+
+// the same names read again once the left operands are computed: a call among them may have
+// declared one (global Subs). The first found nowhere now, null where none is.
+template <class Found>
+const GscToken* nowhereAfterLefts(GscUnit& u, const GroupsAfterCalls& g, int nesting, Found found)
+{
+    for (int i = g.from, d = 0; i < g.end;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return nullptr;
+        if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            if (nesting + 1 + g.base + ++d > kNestLimit)
+                return nullptr;
+        } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
+                   && !wordIs(t, "not") && !wordIs(t, "mod") && found(t) == 0) {
+            return &t;
+        }
+        i = t.end;
+    }
+    return nullptr;
 }
 
 // "x = w(((((…", "x = 1 + h(2, ((((…": no list is closed, no division or comparison read and
@@ -2366,7 +2426,10 @@ bool TGridCalc::compiledCallAssign()
             evalNode(x, at, ents, x.literals.data());
         if (lastBare)
             evalNode(x, bareCall, ents, x.literals.data());
-        if (nowhere)
+        if (nowhere && (nowhere = nowhereAfterLefts(unit(), deep, nesting, [this](const GscToken& nt) {
+                 const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+                 return e ? 1 : 0;
+             })))
             undefinedName(nowhere->sym);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
@@ -2401,6 +2464,46 @@ bool TGridCalc::compiledDeepCondition()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(from); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
+    // "if c / 0 + ((((…": no calls, the operands before the group too deep computed in turn (a
+    // division failing there, a name found nowhere said to be undefined), then the nesting error
+    struct WithoutCalls {
+        [[gnu::noinline]] static void fail(TGridCalc& c, int from)
+        {
+            GscUnit& un = c.unit();
+            std::optional<GscExpr> deepForm;
+            GscExpr* p = c.compiledExprWithRanges(from);
+            if (!p) {
+                const GscExpr* tried = un.exprAt(from);
+                if (!tried || !tried->tooDeep || !gscParseDeepExpr(un, from, &TGridCalc::keywordOf, &c, deepForm.emplace()))
+                    return;
+                p = &*deepForm;
+            }
+            std::vector<int> lefts;
+            int namesRead = 0;
+            if (!p->ok || p->spanLines != 0 || !p->calls.empty()
+                || !leftsBeforeDeepGroup(un, *p, from, kNestLimit - c.nesting - 1, lefts, namesRead))
+                return;
+            GscEntryBuffer buf(p->names.size());
+            TSymbol** ents = buf.data();
+            if (!c.bindNamesWithItems(*p, ents) && !(p->chains.empty() && c.bindFoundNowhere(*p, ents)))
+                return;
+            for (std::size_t i = 0; i < p->names.size(); ++i) {
+                const TSymbol* n = ents[i];
+                if (n == &TGridCalc::unboundEntry)
+                    continue; // said to be undefined where it is read
+                if (!n || n->type != symVariable || c.gridProps.contains(n) || n->valtype == symItem)
+                    return;
+            }
+            for (const int at : lefts)
+                c.evalNode(*p, at, ents, p->literals.data());
+            for (int i = 0; i < namesRead; ++i)
+                if (ents[i] == &TGridCalc::unboundEntry)
+                    c.unboundName(*p, i, ents);
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+    };
+    if (x.ok && x.calls.empty() && x.spanLines == 0 && nesting + x.nest > kNestLimit && !readsFileHere(x))
+        WithoutCalls::fail(*this, from);
     if (!x.ok || x.calls.empty() || x.spanLines != 0 || nesting + x.nest <= kNestLimit || readsFileHere(x))
         return false;
     GroupsAfterCalls deep = groupsAfterCalls(u, x, from, nesting, false, true);
@@ -2433,7 +2536,10 @@ bool TGridCalc::compiledDeepCondition()
     callsRead = true;
     for (const int at : deep.lefts)
         evalNode(x, at, ents, x.literals.data());
-    if (nowhere)
+    if (nowhere && (nowhere = nowhereAfterLefts(u, deep, nesting, [this](const GscToken& nt) {
+             const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+             return e ? 1 : 0;
+         })))
         undefinedName(nowhere->sym);
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
@@ -2533,11 +2639,21 @@ bool TGridCalc::compiledCallStatement()
     GroupsAfterCalls deep;
     bool lastArg = false;
     bool openFails = false;
+    // "w(1) + zz * ((((…": the first name found nowhere before the group too deep, said to be
+    // undefined once the left operands are computed
+    const GscToken* nowhere = nullptr;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
         deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, nesting, named) : GroupsAfterCalls{};
         if (deepAfterCalls(deep, nesting) && noNameBeforeDeepGroup(u, deep, nesting))
             neverRead(deep);
+        else if (deepAfterCalls(deep, nesting) && !readsFileHere(x))
+            nowhere = nowhereBeforeDeepGroup(u, x, deep, nesting, [this](const GscToken& nt) {
+                const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+                if (!e)
+                    return 0;
+                return e->type != symVariable || gridProps.contains(e) || e->valtype == symItem ? -1 : 1;
+            });
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep
@@ -2649,7 +2765,7 @@ bool TGridCalc::compiledCallStatement()
     if (x.listRest && inportCall)
         return false;
     // "h(1, g * ((((…": the Sub named bare before the parenthesis past room called first
-    bool lastBare = deep.right >= 0 && !lastArg && !openFails;
+    bool lastBare = deep.right >= 0 && !lastArg && !openFails && !nowhere;
     int bareCall = (openFails || (lastArg && x.calls.size() == 1) || lastBare) && inportCall == nullptr
                            && !plainNames(deep, ents, gridProps)
                        ? bareCallBeforeOpen(u, x, ents, gridProps, sympos, kNestLimit - nesting - 1, named)
@@ -2689,6 +2805,11 @@ bool TGridCalc::compiledCallStatement()
             evalNode(x, a, ents, x.literals.data());
         if (lastBare)
             evalNode(x, bareCall, ents, x.literals.data());
+        if (nowhere && (nowhere = nowhereAfterLefts(u, deep, nesting, [this](const GscToken& nt) {
+                 const TSymbol* e = getvarFolded(nt.sym, nt.folded, -1);
+                 return e ? 1 : 0;
+             })))
+            undefinedName(nowhere->sym);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     if (!inportCall)

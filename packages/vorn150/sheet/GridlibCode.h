@@ -775,6 +775,9 @@ bool gscParseDeepCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 bool gscParseDeepOpenExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // From start, one sign at most and more than room "(" in a row (GridlibVm.cpp).
 bool gscOpensPast(GscUnit& u, int start, int room, int end);
+// "x = 1 / 0 + ((((…": the left operands a value without calls computes before its group too
+// deep, room levels below the value's own expression (GridlibVm.cpp)
+bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std::vector<int>& lefts, int& namesRead);
 // From start, plain names and literals between operators, then a not where an operand stands
 // ("c <> not …", "c & -not …"): where that not is, or -1 (GridlibVm.cpp).
 int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);

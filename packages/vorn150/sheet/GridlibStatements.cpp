@@ -9,6 +9,7 @@
 #include "vorn150d/UtildForm.h"
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 
 namespace {
 const int kPassLimit = 0xFFFF;
@@ -533,7 +534,77 @@ bool TGridCalc::compiledNameLedValue()
     if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size()
         || gscode::charAt(text, pos) == QLatin1Char('='))
         return false;
-    const GscExpr* x = compiledExprWithRanges(sympos);
+    // "c / 0 + ((((…": the reader reads the name, then the value on from it, computing the left
+    // operands before the group too deep in turn (where a division fails), then fails at it.
+    // Out of line: the reader's statement recurses through here.
+    struct Deep {
+        // "y / 2 + ((((w(1)…": calls inside the group too deep only, never reached
+        [[gnu::noinline]] static void failBeforeCalls(TGridCalc& c)
+        {
+            GscUnit& u = c.unit();
+            const int n = int(c.text.size());
+            int d = 0;
+            bool deep = false;
+            for (int i = c.sympos; i < n && !deep;) {
+                const GscToken& t = u.tokenAt(i);
+                if (t.end <= i || t.kind == GscToken::LineEnd)
+                    break;
+                if (t.type == stDelimiter && t.sym == QLatin1String("("))
+                    deep = c.nesting + 1 + ++d > kNestLimit;
+                else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+                    --d;
+                i = t.end;
+            }
+            if (!deep)
+                return;
+            std::shared_ptr<GscExpr> keep = c.callExprFrom(c.sympos, true); // a call meanwhile may read the text anew
+            if (!keep->ok)
+                keep = c.deepCallExprFrom(c.sympos);
+            if (keep->ok && (!keep->calls.empty() || !keep->bare.empty()))
+                fail(c, keep.get());
+        }
+        [[gnu::noinline]] static void fail(TGridCalc& c, GscExpr* parsed)
+        {
+            GscUnit& u = c.unit();
+            std::optional<GscExpr> deepForm;
+            GscExpr* x = parsed;
+            if (!x || x->tooDeep) {
+                if (!gscParseDeepExpr(u, c.sympos, &TGridCalc::keywordOf, &c, deepForm.emplace()))
+                    return;
+                x = &*deepForm;
+            }
+            std::vector<int> lefts;
+            int namesRead = 0;
+            if (!x->ok || x->spanLines != 0 || c.symtype != x->firstType || c.pos != x->firstEnd || x->names.empty()
+                || !leftsBeforeDeepGroup(u, *x, c.sympos, kNestLimit - c.nesting - 1, lefts, namesRead))
+                return;
+            GscEntryBuffer buf(x->names.size());
+            TSymbol** entries = buf.data();
+            if (!c.bindNamesWithItems(*x, entries) && !(x->chains.empty() && c.bindFoundNowhere(*x, entries)))
+                return;
+            // the first name the statement reads itself: a plain variable
+            if (entries[0] == &TGridCalc::unboundEntry)
+                return;
+            for (std::size_t i = 0; i < x->names.size(); ++i) {
+                const TSymbol* n = entries[i];
+                if (n == &TGridCalc::unboundEntry)
+                    continue; // said to be undefined where it is read
+                if (!n || n->type != symVariable || c.gridProps.contains(n) || n->valtype == symItem)
+                    return;
+            }
+            for (const int at : lefts)
+                c.evalNode(*x, at, entries, x->literals.data());
+            for (int i = 0; i < namesRead; ++i)
+                if (entries[i] == &TGridCalc::unboundEntry)
+                    c.unboundName(*x, i, entries);
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+    };
+    GscExpr* x = compiledExprWithRanges(sympos);
+    if (x ? nesting + 1 + x->nest > kNestLimit : unit().exprAt(sympos) && unit().exprAt(sympos)->tooDeep)
+        Deep::fail(*this, x);
+    else if (!x)
+        Deep::failBeforeCalls(*this);
     if (!x || x->nodes.size() < 2 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || x->spanLines != 0
         || symtype != x->firstType || pos != x->firstEnd || !readsPlainlyHere(*x))
         return false;

@@ -2272,7 +2272,7 @@ struct TGridCalc::SubRun {
         if (!fits(st, reach)) {
             deepAtOnce(st);
             plainTooDeep(st);
-            if (st.kind == Stmt::If && !st.x->calls.empty())
+            if (st.kind == Stmt::If)
                 deepCondition(st);
         }
         if (st.spanLines && fits(st, reach)) [[unlikely]] {

@@ -84,6 +84,8 @@ namespace {
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr std::size_t kInlineNames = 16;
 
+} // namespace
+
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
 // no groups, its last right operand failing at nothing but its names and its nesting. The
 // reader computes those left operands in turn, then fails at the first group past room levels
@@ -95,17 +97,18 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     lefts.clear();
     namesRead = 0;
     // no room: the value's own expression is already too deep, read before any operand
-    if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
-        || !x.ranges.empty())
+    if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.chains.empty() || !x.ranges.empty())
         return false;
     // the names and literals read before the first group too deep, each a symbol of its own
     int d = 0;
     int read = 0;
     bool past = false;
+    int pastAt = x.endPos;
     for (int i = start; i < x.endPos && !past;) {
         const GscToken& t = u.tokenAt(i);
         if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
             past = ++d > room;
+            pastAt = i;
         } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
             --d;
         } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
@@ -121,6 +124,13 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     }
     if (!past)
         return false;
+    // calls inside the group too deep only ("y / 2 + ((((w(1)…"): never reached; the names a
+    // Sub may be called by bare are the caller's to find as variables
+    if (x.calls.empty() && !x.bare.empty())
+        return false;
+    for (const GscCall& cl : x.calls)
+        if (cl.end <= pastAt)
+            return false;
     // the names and literals under a node, read in the order the tree holds them
     auto leaves = [&x](int at) {
         int count = 0;
@@ -138,6 +148,20 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
             }
         }
         return count;
+    };
+    auto callsUnder = [&x](int at) {
+        std::vector<int> todo{at};
+        while (!todo.empty()) {
+            const GscNode& n = x.nodes[std::size_t(todo.back())];
+            todo.pop_back();
+            if (n.op == GscNode::Call)
+                return true;
+            if (n.a >= 0)
+                todo.push_back(n.a);
+            if (n.b >= 0)
+                todo.push_back(n.b);
+        }
+        return false;
     };
     // down the spine to the operand the group stands in: a left operand holding a symbol not
     // read before it holds the group (no group is empty); every operand before it is computed.
@@ -163,6 +187,8 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
             at = n.a;
             continue;
         }
+        if (callsUnder(n.a))
+            return false; // computed, it would call
         lefts.push_back(n.a);
         before += left;
         if (gscPlainOperand(x, n.b))
@@ -175,8 +201,6 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     }
     return (opaque ? read == before : read >= before) && namesRead <= int(x.names.size());
 }
-
-} // namespace
 
 // "x = ((((…" with more groups than the parser follows: the reader fails at the first group
 // past room levels deep, reading nothing but the parentheses before it (and one sign, which
