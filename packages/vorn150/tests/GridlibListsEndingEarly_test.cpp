@@ -75,6 +75,23 @@ TEST(ListsEndingEarly, IndexEndingAtAHashInSubsAtEveryLimit)
     }
 }
 
+TEST(ListsEndingEarly, IndexEndingAtAHashNearTheNestingLimit)
+{
+    const char* forms[] = {"y = t([[n]] # 1)\r\ny", "y = t([[n]] #\r\n1)\r\ny", "if t([[n]] # 1) = 1 then\r\nend if\r\ny"};
+    std::vector<std::string> scripts;
+    for (const char* f : forms)
+        for (int k : {397, 398})
+            scripts.push_back(kText + nestedText(f, k));
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true})
+        for (std::size_t i = 0; i < scripts.size(); ++i) {
+            // the deepest group that reads, then one too deep
+            const char* error = i % 2 == 0 ? "4行目 : )がありません" : "4行目 : エラー：式の入れ子が深すぎます";
+            rows.push_back({global, 64, 100000, scripts[i].c_str(), "", error, "", error});
+        }
+    runTwoRunCases(rows);
+}
+
 constexpr const char* kSubs = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub g(a As Variant, b As Variant)\r\nreturn b\r\nend sub\r\n"
                               "sub z()\r\nreturn 5\r\nend sub\r\nn = 1\r\n";
 
