@@ -5139,9 +5139,22 @@ struct TGridCalc::SubRun {
         if ((t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(","))
             || (t.kind == GscToken::String && t.sym.startsWith(QLatin1Char(')'))))
             return;
-        const int lines = afterEmptyFirst(p);
-        if (lines >= 0)
-            failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("%s：関数呼び出しに')'がありません", fn->name));
+        int lines = afterEmptyFirst(p);
+        if (lines < 0) {
+            // a name before its list or member, "not", a number of any form, true or false too
+            const bool word = t.kind == GscToken::Name && t.type == stName
+                && (keywordOf(&c, t) == 0 || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0);
+            if (!(word || t.kind == GscToken::Number || t.kind == GscToken::BadNumber || t.kind == GscToken::TrueName
+                  || t.kind == GscToken::FalseName))
+                return;
+            for (const char* w : {"mod", "and", "or", "xor"})
+                if (t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                    return;
+            lines = 0;
+            for (int r = p; r < q; r = u.tokenAt(r).end)
+                ++lines;
+        }
+        failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("%s：関数呼び出しに')'がありません", fn->name));
     }
 
     // the same past the "," at p of any such list, as a value's index reads it too

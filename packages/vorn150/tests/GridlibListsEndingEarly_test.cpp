@@ -107,14 +107,23 @@ TEST(ListsEndingEarly, SubCalledWithAnEmptyFirstArgument)
         {"return h(,\r\nn)\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
         {"if h(,\r\n1) then\r\nend if\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
         {"if h(,\r\nnope) = 1 then\r\nend if\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
+        // never read: true, a bad number, a name before its list or member, "not"
+        {"y = h(,\r\ntrue)\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
+        {"y = h(,\r\n1e)\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
+        {"return g(,\r\n\r\n.5)\r\ny", "", "13行目 : g：関数呼び出しに')'がありません"},
+        {"y = h(, nope(1))\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
+        {"y = h(, n.a)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
+        {"if h(, not 1) then\r\nend if\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
         // a comment: on its own line
         {"y = h(,\r\n// c\r\n1)\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
         {"y = h(, // c\r\n1)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
-        // read otherwise: a close, a text the reader takes for one, a sign, another ",", a Sub
-        // taking none
+        // read otherwise: a close, a text the reader takes for one, a sign, an operator, a "#",
+        // another ",", a Sub taking none
         {"y = h(,\r\n)\r\ny", "1|integer", ""},
         {"y = h(,\r\n')x')\r\ny", "1|integer", ""},
         {"y = h(,\r\n-1)\r\ny", "0|double", ""},
+        {"y = h(, mod 1)\r\ny", "0|double", ""},
+        {"y = h(, # x)\r\ny", "1|integer", ""},
         {"y = h(,\r\n,1)\r\ny", "", "12行目 : 引数の数が間違っています h(a As Variant)"},
         {"y = z(,\r\n1)\r\ny", "", "12行目 : ')'がありません"},
     }, "h");
