@@ -5084,9 +5084,19 @@ struct TGridCalc::SubRun {
         QString name, failure;
         if (st.leadPrefixEnd >= 0) {
             // a level to spare against the nesting limit: an operator's operand may stand deeper
-            if (!leadPrefixPlain(st)
-                || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure))
+            if (!leadPrefixPlain(st))
                 return;
+            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure)) {
+                // "y = k & h(,\r\n1)": the Sub's call after them as where it leads
+                const int open = leadListOpens(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName);
+                if (open >= 0 && open < c.text.size()) {
+                    const GscToken& first = c.unit().tokenAt(open);
+                    if (first.type == stDelimiter && first.kind != GscToken::String
+                        && first.sym == QLatin1String(",") && first.end > open)
+                        subEmptyFirstFails(st, first.end);
+                }
+                return;
+            }
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
             QString nowhere;
             if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {

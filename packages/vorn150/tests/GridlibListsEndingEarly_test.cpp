@@ -114,6 +114,12 @@ TEST(ListsEndingEarly, SubCalledWithAnEmptyFirstArgument)
         {"y = h(, nope(1))\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
         {"y = h(, n.a)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
         {"if h(, not 1) then\r\nend if\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
+        // after plain operands and operators, as where it leads; a name found nowhere among
+        // them first
+        {"y = n & h(,\r\n1)\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
+        {"return n + g(, nope(1))\r\ny", "", "11行目 : g：関数呼び出しに')'がありません"},
+        {"y = n + h(,\r\n-1)\r\ny", "1|double", ""},
+        {"y = nope & h(,\r\n1)\r\ny", "", "11行目 : エラー：nope は未定義です"},
         // a comment: on its own line
         {"y = h(,\r\n// c\r\n1)\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
         {"y = h(, // c\r\n1)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
