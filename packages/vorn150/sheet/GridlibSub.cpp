@@ -5199,7 +5199,8 @@ struct TGridCalc::SubRun {
     // "return g(i,\r\n// c\r\nnope)": a comment first in an argument of a Sub taking some is
     // read as an empty operand, and a name or a number after it ends the argument: the reader
     // wants the list's ")" there, on that symbol's line. The arguments before it plain
-    // variables and literals, the first found nowhere failing first, on its line.
+    // variables and literals, the first found nowhere failing first, on its line. A "#" after
+    // one whose symbol ends it (hashEndsIndex) wants the ")" there too.
     bool argsCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
                           QString& failure)
     {
@@ -5247,6 +5248,13 @@ struct TGridCalc::SubRun {
                 return true;
             }
             if (!argStart) {
+                // "h(n # 1)": the symbol a "#" stands for ends the argument, as it ends an index
+                if (t.kind == GscToken::Hash) {
+                    if (!hashEndsIndex(t))
+                        return false;
+                    failure = l("%s：関数呼び出しに')'がありません", fn->name);
+                    return true;
+                }
                 if (t.kind == GscToken::String || t.type != stDelimiter || t.sym != QLatin1String(","))
                     return false;
                 argStart = true;

@@ -1,6 +1,6 @@
-// Lists the reader ends early: a text's index at the symbol a "#" after an operand stands for,
-// a Sub's call whose first argument is empty, and an argument led by a comment then an operator
-// before a name found nowhere.
+// Lists the reader ends early: a text's index or a Sub's argument at the symbol a "#" after an
+// operand stands for, a Sub's call whose first argument is empty, and an argument led by a
+// comment then an operator before a name found nowhere.
 #include "TwoRunCases.h"
 
 #include <string>
@@ -132,6 +132,20 @@ TEST(ListsEndingEarly, SubCalledWithAnEmptyFirstArgument)
         {"y = h(, # x)\r\ny", "1|integer", ""},
         {"y = h(,\r\n,1)\r\ny", "", "12行目 : 引数の数が間違っています h(a As Variant)"},
         {"y = z(,\r\n1)\r\ny", "", "12行目 : ')'がありません"},
+    }, "h");
+}
+
+TEST(ListsEndingEarly, SubArgumentEndingAtTheSymbolAHashStandsFor)
+{
+    runForms(kSubs, {
+        {"y = h(n # 1)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
+        {"y = h(n #\r\n1)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
+        {"return g(n, n # x n)\r\ny", "", "11行目 : g：関数呼び出しに')'がありません"},
+        {"if h(n # 1) then\r\nend if\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
+        // read on: a ")" or an operator after the symbol passed over; a Sub taking none
+        {"y = h(n # x)\r\ny", "1|integer", ""},
+        {"y = h(n # x + 1)\r\ny", "2|double", ""},
+        {"y = z(n # 1)\r\ny", "", "11行目 : ')'がありません"},
     }, "h");
 }
 
