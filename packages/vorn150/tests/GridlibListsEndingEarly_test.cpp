@@ -62,6 +62,21 @@ TEST(ListsEndingEarly, IndexEndsAtTheSymbolAHashStandsFor)
     });
 }
 
+TEST(ListsEndingEarly, IndexEndingAtAHashReadSkipping)
+{
+    runForms(kText, {
+        {"if k = 2 then\r\ny = t(n # 1)\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = t(n # x y)\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = t(n # x true)\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = t(n #\r\n1)\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"do\r\nexit do\r\ny = t(n # 1)\r\nloop\r\nk", "", "6行目 : )がありません"},
+        {"if k = 2 then\r\ny = t((n # 1))\r\nend if\r\nk", "", "5行目 : ')'がありません"},
+        // a ")" or an operator after the name passed over: read on, skipped whole
+        {"if k = 2 then\r\ny = t(n # x)\r\nend if\r\nk", "1|integer", ""},
+        {"if k = 2 then\r\ny = t(n # x + 1)\r\nend if\r\nk", "1|integer", ""},
+    });
+}
+
 TEST(ListsEndingEarly, IndexEndingAtAHashInSubsAtEveryLimit)
 {
     const char* inLoop = "sub f(n As Variant)\r\nt = 'abc'\r\nfor i = 1 to 2\r\ny = t(i #\r\n1)\r\nnext\r\nreturn y\r\nend sub\r\nf(3)";
