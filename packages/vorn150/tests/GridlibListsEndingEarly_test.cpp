@@ -164,6 +164,15 @@ TEST(ListsEndingEarly, SubArgumentEndingAtTheSymbolAHashStandsFor)
     }, "h");
 }
 
+TEST(ListsEndingEarly, SubArgumentEndingAtAHashReadSkipping)
+{
+    runForms(kSubs, {
+        {"if n = 2 then\r\ny = h(n # 1)\r\nend if\r\nn", "", "12行目 : )がありません"},
+        {"if n = 2 then\r\nreturn g(n, n # x n)\r\nend if\r\nn", "", "12行目 : )がありません"},
+        {"if n = 2 then\r\ny = h(n # x)\r\nend if\r\nn", "1|integer", ""},
+    }, "h");
+}
+
 TEST(ListsEndingEarly, EmptyFirstArgumentReturnedInASubAtEveryLimit)
 {
     const char* script = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(m As Variant)\r\nif m = 1 then\r\nreturn h(,\r\n\r\nm)\r\n"
