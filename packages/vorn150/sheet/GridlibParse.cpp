@@ -1466,6 +1466,9 @@ public:
         const GscToken& t = unit.tokenAt(start);
         if (t.kind == GscToken::Name)
             return (uint32_t(type) & 0xFF000000u) == uint32_t(stName);
+        // "n # 1", "n # x y": the number or the name a "#" stands for
+        if (t.kind == GscToken::Hash)
+            return name ? (uint32_t(type) & 0xFF000000u) == uint32_t(stName) : lit >= 0 && type == stNumber;
         return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
     }
     // the symbol held ends a group or a skipped call's arguments short of their ")": a list

@@ -2430,6 +2430,7 @@ struct TGridCalc::SubRun {
             leadElementListed(st);
             laterElementListed(st);
             argsDivideByZero(st);
+            leadArgsComment(st);
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -4931,6 +4932,22 @@ struct TGridCalc::SubRun {
             failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
+    // "return g(n, // c\r\n+ nope)": the value led by a Sub's call whose argument starts with a
+    // comment, read as the reader reads it (argsCommentFails): the name it fails at found nowhere
+    [[gnu::noinline]] void leadArgsComment(const Stmt& st)
+    {
+        const GscCall* lead = leadListOverLines(st);
+        if (!lead)
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        int lines = 0;
+        QString name, failure;
+        if (argsCommentFails(st.kind, st.at, valueFrom(st), lead->name, 6, lines, name, failure) && failure.isEmpty()
+            && !name.isEmpty())
+            failAtOnce(st, lines, name);
+    }
+
     // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
     // the statement's line. The reader reads the operand and the operator, applying nothing
     // yet, then fails in the list as when it leads; after two operands it applies the first
@@ -5052,6 +5069,7 @@ struct TGridCalc::SubRun {
                 const int lines = conditionEmptyFirst(st, first.end);
                 if (lines >= 0)
                     failAtOnceAs(st, false, lines, QString(), QStringLiteral(")がありません"));
+                subEmptyFirstFails(st, first.end);
                 return;
             }
             if (first.end <= open || first.kind == GscToken::LineEnd
@@ -5066,15 +5084,32 @@ struct TGridCalc::SubRun {
         QString name, failure;
         if (st.leadPrefixEnd >= 0) {
             // a level to spare against the nesting limit: an operator's operand may stand deeper
-            if (!leadPrefixPlain(st)
-                || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure))
+            if (!leadPrefixPlain(st))
                 return;
+            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure)) {
+                // "y = k & h(,\r\n1)": the Sub's call after them as where it leads
+                const int open = leadListOpens(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName);
+                if (open >= 0 && open < c.text.size()) {
+                    const GscToken& first = c.unit().tokenAt(open);
+                    if (first.type == stDelimiter && first.kind != GscToken::String
+                        && first.sym == QLatin1String(",") && first.end > open)
+                        subEmptyFirstFails(st, first.end);
+                }
+                return;
+            }
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
             QString nowhere;
             if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
                 name = nowhere;
                 failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
             } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure)) {
+                const int open = leadListOpens(st.leadKind, st.at, from, st.leadName);
+                if (open >= 0 && open < c.text.size()) {
+                    const GscToken& first = c.unit().tokenAt(open);
+                    if (first.type == stDelimiter && first.kind != GscToken::String
+                        && first.sym == QLatin1String(",") && first.end > open)
+                        subEmptyFirstFails(st, first.end);
+                }
                 return;
             }
         }
@@ -5093,6 +5128,45 @@ struct TGridCalc::SubRun {
             return -1;
         return afterEmptyFirst(p);
     }
+    // "y = h(,\r\n1)", "if h(, 1) then": a Sub taking some called with an empty first argument
+    // past the "," at p. The reader passes the line ends after it and wants the call's ")" at
+    // the symbol it then finds, as a text's list does, failing there; a "," there (too many
+    // arguments) or a text the reader may take for the close is left to it.
+    [[gnu::noinline]] void subEmptyFirstFails(const Stmt& st, int p)
+    {
+        const TSymbol* fn = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
+        if (!fn || fn->type != symFunction || fn->text.isEmpty() || c.subDeclOf(*fn)->params.size() <= 1
+            || c.nesting + 6 + 1 > kNestLimit)
+            return;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int q = p;
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        if (q >= n)
+            return;
+        const GscToken& t = u.tokenAt(q);
+        if ((t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(","))
+            || (t.kind == GscToken::String && t.sym.startsWith(QLatin1Char(')'))))
+            return;
+        int lines = afterEmptyFirst(p);
+        if (lines < 0) {
+            // a name before its list or member, "not", a number of any form, true or false too
+            const bool word = t.kind == GscToken::Name && t.type == stName
+                && (keywordOf(&c, t) == 0 || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0);
+            if (!(word || t.kind == GscToken::Number || t.kind == GscToken::BadNumber || t.kind == GscToken::TrueName
+                  || t.kind == GscToken::FalseName))
+                return;
+            for (const char* w : {"mod", "and", "or", "xor"})
+                if (t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                    return;
+            lines = 0;
+            for (int r = p; r < q; r = u.tokenAt(r).end)
+                ++lines;
+        }
+        failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("%s：関数呼び出しに')'がありません", fn->name));
+    }
+
     // the same past the "," at p of any such list, as a value's index reads it too
     int afterEmptyFirst(int p)
     {
@@ -5125,7 +5199,8 @@ struct TGridCalc::SubRun {
     // "return g(i,\r\n// c\r\nnope)": a comment first in an argument of a Sub taking some is
     // read as an empty operand, and a name or a number after it ends the argument: the reader
     // wants the list's ")" there, on that symbol's line. The arguments before it plain
-    // variables and literals, the first found nowhere failing first, on its line.
+    // variables and literals, the first found nowhere failing first, on its line. A "#" after
+    // one whose symbol ends it (hashEndsIndex) wants the ")" there too.
     bool argsCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
                           QString& failure)
     {
@@ -5163,6 +5238,9 @@ struct TGridCalc::SubRun {
                     return false;
                 // (a text whose first character is ")" the reader takes for the close)
                 const GscToken& o = u.tokenAt(q);
+                if (o.end > q && o.type == stOperator && o.kind != GscToken::String && o.kind != GscToken::Slash
+                    && o.sym != QLatin1String("\\"))
+                    return c.nesting + deeper + 2 <= kNestLimit && nowhereAfterOperator(o.end, lines, name);
                 if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
                       || (o.kind == GscToken::Name && o.type == stName && keywordOf(&c, o) == 0)))
                     return false;
@@ -5170,6 +5248,13 @@ struct TGridCalc::SubRun {
                 return true;
             }
             if (!argStart) {
+                // "h(n # 1)": the symbol a "#" stands for ends the argument, as it ends an index
+                if (t.kind == GscToken::Hash) {
+                    if (!hashEndsIndex(t))
+                        return false;
+                    failure = l("%s：関数呼び出しに')'がありません", fn->name);
+                    return true;
+                }
                 if (t.kind == GscToken::String || t.type != stDelimiter || t.sym != QLatin1String(","))
                     return false;
                 argStart = true;
@@ -5195,6 +5280,33 @@ struct TGridCalc::SubRun {
             p = t.end;
         }
         return false;
+    }
+
+    // "g(n, // c\r\n+ nope)": after the comment's empty operand and its operator, a name found
+    // nowhere (past line ends, counted) the reader fails at as it reads it, nothing applied yet
+    bool nowhereAfterOperator(int p, int& lines, QString& name)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int below = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++below;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n)
+            return false;
+        const GscToken& w = u.tokenAt(p);
+        if (w.end <= p || w.end >= n || w.kind != GscToken::Name || w.type != stName || keywordOf(&c, w) != 0
+            || c.text.at(w.end) == QLatin1Char('(') || c.text.at(w.end) == QLatin1Char('.'))
+            return false;
+        for (const char* x : {"mod", "not", "and", "or", "xor"})
+            if (w.sym.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
+                return false;
+        if (c.getvarFolded(w.sym, w.folded, -1))
+            return false;
+        lines += below;
+        name = w.sym;
+        return true;
     }
 
     // Whether what the reader reads before the lead name of a statement it runs (Stmt::leadPrefixEnd)
@@ -5470,6 +5582,33 @@ struct TGridCalc::SubRun {
                 && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
     }
 
+    // Whether the symbol the reader takes for "#" at t, read straight after an operand, ends its
+    // index: the number after "#", else the symbol after the one passed over (a line end among
+    // them read raw, never counted), where that is a literal, a plain name, a line end or the
+    // text's end. An operator, a "(", a "," or a ")" reads on.
+    bool hashEndsIndex(const GscToken& t)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (t.end >= n)
+            return true;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.end <= t.end)
+            return over.end >= n && over.sym.isEmpty();
+        if (over.type == stNumber)
+            return over.kind == GscToken::Number && !over.sym.startsWith(QLatin1Char('.'));
+        if (over.end >= n)
+            return true;
+        const GscToken& s = u.tokenAt(over.end);
+        if (s.end <= over.end)
+            return s.end >= n && s.sym.isEmpty();
+        if (s.kind == GscToken::LineEnd)
+            return true;
+        if (s.kind == GscToken::Slash || s.kind == GscToken::Hash)
+            return false;
+        return endsAfterOperand(s) && !(s.type == stDelimiter && s.kind != GscToken::String);
+    }
+
     // "n (1)": a "(" after the name of a plain variable holding neither a text nor an array, on
     // its line past blanks: the reader takes it for the name's index and fails there
     bool listAfterScalar(const GscToken& t) const
@@ -5594,6 +5733,9 @@ struct TGridCalc::SubRun {
                 // would open) ends the reader's index there too
                 if (operand && afterOperand && delim(t, "(") && closedOrLiteral)
                     return groupOrListWanted(depth, name, failure);
+                // "t(n # 1)", "t(n #\r\n1)": the symbol "#" stands for ends the index there too
+                if (t.kind == GscToken::Hash && afterOperand)
+                    return hashEndsIndex(t) && groupOrListWanted(depth, name, failure);
                 if (operand && afterOperand) {
                     // a literal or a plain name; a "(", a "." or a mark after an operand the
                     // reader may read on as a list, a member or a mark
