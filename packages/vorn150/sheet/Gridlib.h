@@ -614,6 +614,7 @@ private:
     bool compiledCallAsTarget(); // a built-in or a Sub taking parameters assigned to ("LEN = n")
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to
+    [[gnu::noinline]] bool assignChainMember(GscExpr& x); // its target read, then "=" and the value
     bool targetComputedToNesting(GscExpr& t); // its lists computed up to one opening past the limit
     bool bindChains(GscExpr& x, int before = -1); // before: only the chains led from ahead of it
     const BuiltinDecl& linkDecl(const GscLink& lk, const TSymbol& fn); // kept with the link
