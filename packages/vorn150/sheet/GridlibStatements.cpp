@@ -282,7 +282,7 @@ bool TGridCalc::compiledForms()
     return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
-        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld();
+        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotAtTextEnd();
 }
 
 bool TGridCalc::compiledValueStatement()
@@ -356,6 +356,114 @@ bool TGridCalc::skippedEmptyGroupPast()
     if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::Slash)
         return false;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+}
+
+bool TGridCalc::compiledDotAtTextEnd()
+{
+    // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot, before the
+    // text's end or a comment: the reader reads the name's value, then that as its member,
+    // which fails as no member
+    if (skip || operandReady || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto plainName = [&](int at) {
+        const GscToken& t = u.tokenAt(at);
+        return t.kind == GscToken::Name && t.end > at && keywordOf(this, t) == 0;
+    };
+    const bool returned = symIs("return");
+    int targetAt = -1, headAt = sympos;
+    if (returned) {
+        headAt = pos;
+    } else if (gettype(symtype) == stName && plainName(sympos) && u.tokenAt(sympos).end == pos && pos < n) {
+        const GscToken& eq = u.tokenAt(pos);
+        if (eq.type == stOperator && eq.sym == QLatin1String("=")) {
+            targetAt = sympos;
+            headAt = eq.end;
+        }
+    } else {
+        return false;
+    }
+    if (headAt >= n || !plainName(headAt))
+        return false;
+    const GscToken& h = u.tokenAt(headAt);
+    if (h.end >= n)
+        return false;
+    const GscToken& dot = u.tokenAt(h.end);
+    if (dot.type == stString || dot.sym != QLatin1String(".") || dot.end <= h.end)
+        return false;
+    // the member read past the line ends: the text's end or blanks before it
+    int lines = 0;
+    for (int p = dot.end; p < n;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind == GscToken::LineEnd && t.end > p) {
+            ++lines;
+            p = t.end;
+        } else if (t.sym.isEmpty() && t.end >= n && t.kind != GscToken::String) {
+            break;
+        } else if (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')) {
+            break; // a comment read as the member: nothing after it on any line is read
+        } else {
+            return false;
+        }
+    }
+    TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
+    if (head && head->type != symVariable)
+        return false; // a call reads its list first
+    TSymbol* target = nullptr;
+    if (targetAt >= 0) {
+        target = getvarFolded(u.tokenAt(targetAt).sym, u.tokenAt(targetAt).folded, -1);
+        if (target && target->type != symVariable)
+            return false;
+    }
+    auto readName = [&](TSymbol* e, const QString& name) {
+        ownContext();
+        resolved = nullptr;
+        current.name = name;
+        memberTable(context); // the sheet may be gone
+        if (!e)
+            return;
+        resolved = e;
+        loadsym(e);
+        current.index = -1;
+        if (current.type == symItem)
+            current.owner = memberTable(current);
+        symtype = symVariable;
+    };
+    if (targetAt >= 0) {
+        // the target read as a name before its "="
+        readName(target, u.tokenAt(targetAt).sym);
+        if (target)
+            readprop();
+    } else if (returned) {
+        symtype = symTransfer;
+        retval.clear();
+        current.clear();
+    }
+    sympos = headAt;
+    pos = h.end;
+    symbol = h.sym;
+    symtype = h.type;
+    literal = false;
+    // a return's value is a statement of its own, one step more; either value stands one deeper
+    if (returned)
+        countStep();
+    GscDeeper nest(nesting);
+    if (returned || targetAt >= 0) {
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+    readName(head, h.sym);
+    if (!head)
+        error(l("エラー：%s は未定義です", h.sym));
+    readprop();
+    context = current;
+    line += lines;
+    pos = n;
+    sympos = n;
+    symbol.clear();
+    symtype = stDelimiter;
+    error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
 }
 
 bool TGridCalc::compiledLoneName()
