@@ -282,7 +282,8 @@ bool TGridCalc::compiledForms()
     return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
-        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotAtTextEnd();
+        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotAtTextEnd()
+        || compiledNotMemberValue();
 }
 
 bool TGridCalc::compiledValueStatement()
@@ -464,6 +465,89 @@ bool TGridCalc::compiledDotAtTextEnd()
     symbol.clear();
     symtype = stDelimiter;
     error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
+}
+
+bool TGridCalc::compiledNotMemberValue()
+{
+    // "y = g.not (x) + …": the reader takes the word's entry as the member, leaves the grid as
+    // the value and stops at the "(", which begins a statement of its own; the value assigned
+    if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || pos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto next = [&](const GscToken& t) -> const GscToken* { return t.end < n ? &u.tokenAt(t.end) : nullptr; };
+    auto plainName = [&](const GscToken* t) { return t && t->kind == GscToken::Name && keywordOf(this, *t) == 0; };
+    const GscToken& tt = u.tokenAt(sympos);
+    const GscToken* eq = tt.end == pos ? next(tt) : nullptr;
+    if (!plainName(&tt) || !eq || eq->type != stOperator || eq->sym != QLatin1String("="))
+        return false;
+    const GscToken* h = next(*eq);
+    const GscToken* dot = h ? next(*h) : nullptr;
+    const GscToken* w = dot ? next(*dot) : nullptr;
+    const GscToken* open = w ? next(*w) : nullptr;
+    if (!plainName(h) || !dot || dot->type == stString || dot->sym != QLatin1String(".") || !w
+        || w->kind != GscToken::Name || w->sym.compare(QLatin1String("not"), Qt::CaseInsensitive) != 0 || !open
+        || open->type != stDelimiter || open->sym != QLatin1String("("))
+        return false;
+    const int headAt = eq->end;
+    TSymbol* const target = getvarFolded(tt.sym, tt.folded, -1);
+    if (target && target->type != symVariable)
+        return false;
+    // SELF or a variable holding this sheet: its members are this table's, no class list after
+    // the word
+    TSymbol* const head = getvarFolded(h->sym, h->folded, -1);
+    if (!head || head->type != symVariable || head->valtype != symGrid || !classname.isEmpty())
+        return false;
+    if (gridProps.contains(head) ? !grid || h->sym.compare(QLatin1String("SELF"), Qt::CaseInsensitive) != 0
+                                 : head->owner && head->owner != this)
+        return false;
+    TSymbol* const word = getvarFolded(w->sym, w->folded, -1);
+    if (!word || word->type == symFunction || word->type == symVariable)
+        return false;
+    auto readName = [&](TSymbol* e, const QString& name) {
+        ownContext();
+        resolved = nullptr;
+        current.name = name;
+        memberTable(context); // the sheet may be gone
+        if (!e)
+            return;
+        resolved = e;
+        loadsym(e);
+        current.index = -1;
+        symtype = symVariable;
+    };
+    // the target, read as a name before its "="
+    const QString targetName = tt.sym;
+    readName(target, targetName);
+    if (target)
+        readprop();
+    const TSymbol ctx = context;
+    {
+        GscDeeper nest(nesting); // the value's expression
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        sympos = headAt;
+        pos = h->end;
+        symbol = h->sym;
+        readName(head, h->sym);
+        readprop();
+        context = current;
+        // the word's entry read as the member, the "(" after it the symbol the value ends at
+        current.name = w->sym;
+        memberTable(context);
+        resolved = word;
+        readprop();
+        pos = w->end;
+        getsymbol();
+    }
+    context = ctx;
+    if (!target) {
+        declareFromCurrent(targetName);
+        return true;
+    }
+    current.name = target->name;
+    savesym(target);
+    return true;
 }
 
 bool TGridCalc::compiledLoneName()
