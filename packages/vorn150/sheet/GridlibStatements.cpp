@@ -359,7 +359,7 @@ bool TGridCalc::skippedEmptyGroupPast()
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
-bool TGridCalc::compiledDotAtTextEnd()
+[[gnu::noinline]] bool TGridCalc::compiledDotAtTextEnd()
 {
     // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot, before the
     // text's end or a comment: the reader reads the name's value, then that as its member,
