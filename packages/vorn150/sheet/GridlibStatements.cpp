@@ -361,9 +361,9 @@ bool TGridCalc::skippedEmptyGroupPast()
 
 [[gnu::noinline]] bool TGridCalc::compiledDotAtTextEnd()
 {
-    // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot, before the
-    // text's end or a comment: the reader reads the name's value, then that as its member,
-    // which fails as no member
+    // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot before the
+    // text's end, a comment or a symbol no name is: the reader reads the name's value, then
+    // that as its member, which fails as no member
     if (skip || operandReady || sympos < 0 || sympos >= text.size())
         return false;
     GscUnit& u = unit();
@@ -393,8 +393,10 @@ bool TGridCalc::skippedEmptyGroupPast()
     const GscToken& dot = u.tokenAt(h.end);
     if (dot.type == stString || dot.sym != QLatin1String(".") || dot.end <= h.end)
         return false;
-    // the member read past the line ends: the text's end or blanks before it
+    // the member read past the line ends: the text's end or blanks before it, a comment, or a
+    // number, an operator or a delimiter, which no member's name is
     int lines = 0;
+    QString member;
     for (int p = dot.end; p < n;) {
         const GscToken& t = u.tokenAt(p);
         if (t.kind == GscToken::LineEnd && t.end > p) {
@@ -404,6 +406,12 @@ bool TGridCalc::skippedEmptyGroupPast()
             break;
         } else if (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')) {
             break; // a comment read as the member: nothing after it on any line is read
+        } else if (t.end > p && !t.sym.isEmpty()
+                   && (t.kind == GscToken::Number || t.kind == GscToken::Slash
+                       || (t.kind == GscToken::Other && (t.type == stOperator || t.type == stDelimiter)
+                           && t.sym != QLatin1String("$[")))) {
+            member = t.sym;
+            break;
         } else {
             return false;
         }
@@ -460,10 +468,7 @@ bool TGridCalc::skippedEmptyGroupPast()
     readprop();
     context = current;
     line += lines;
-    pos = n;
-    sympos = n;
-    symbol.clear();
-    symtype = stDelimiter;
+    symbol = member;
     error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
 }
 

@@ -1,8 +1,9 @@
-// A name with a dot after it and nothing but line ends (or blanks, or a comment) before the
-// text's end: "SELF.", "x = g.", "return SELF.". The name's value is read, then the text's end as
-// its member, which fails as no member of the value's type on the line the reading reached; a
-// name found nowhere fails first on its own line. Beside them, the forms that read on past the
-// line end (a keyword, a literal, a statement below) and the names that are calls.
+// A name with a dot after it and nothing but line ends (or blanks) before the text's end, a
+// comment, or a symbol no name is: "SELF.", "x = g.", "return SELF.", "SELF.\r\n5". The name's
+// value is read, then what follows as its member, which fails as no member of the value's type
+// on the line the reading reached; a name found nowhere fails first on its own line. Beside
+// them, the forms that read on past the line end (a keyword, a statement below) and the names
+// that are calls.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,6 @@ const std::vector<TwoRunCase> kReadOn = {
         {false, 64, 100000, "sub f()\r\nreturn 1\r\nend sub\r\nf.", "", "4行目 : エラー： は  integer のメンバーではありません", "", "4行目 : エラー： は  integer のメンバーではありません"},
         {true, 64, 100000, "sub f()\r\nreturn 1\r\nend sub\r\nf.", "", "4行目 : エラー： は  integer のメンバーではありません", "", "1行目 : Sub：f は定義済です "},
         {false, 64, 100000, "if 1 then\r\nSELF.\r\nend", "", "3行目 : if文のElse又はEndがありません", "", "3行目 : if文のElse又はEndがありません"},
-        {false, 64, 100000, "SELF.\r\n5", "", "2行目 : エラー：5 は  grid のメンバーではありません", "", "2行目 : エラー：5 は  grid のメンバーではありません"},
         {false, 64, 100000, "g = SELF\r\nx = g.\r\ny = 2", "", "3行目 : エラー：g は未定義です", "", "3行目 : エラー：g は未定義です"},
 };
 
@@ -59,6 +59,30 @@ const std::vector<TwoRunCase> kBlocksAndSubs = {
         {true, 64, 100000, "sub f()\r\nreturn SELF.\r\nend sub\r\nf()", "", "4行目 : ')'がありません", "", "1行目 : Sub：f は定義済です "},
 };
 
+// a number, an operator or a delimiter read as the member: it is named, nothing after it read
+const std::vector<TwoRunCase> kSymbolAsMember = {
+        {false, 64, 100000, "SELF. 5", "", "1行目 : エラー：5 は  grid のメンバーではありません", "", "1行目 : エラー：5 は  grid のメンバーではありません"},
+        {false, 64, 100000, "SELF.\r\n5 + 1\r\nx = nope", "", "2行目 : エラー：5 は  grid のメンバーではありません", "", "2行目 : エラー：5 は  grid のメンバーではありません"},
+        {false, 64, 100000, "g = SELF\r\nx = g.\r\n+ 1", "", "3行目 : エラー：+ は g grid のメンバーではありません", "", "3行目 : エラー：+ は g grid のメンバーではありません"},
+        {false, 64, 100000, "SELF.\r\n(1)", "", "2行目 : エラー：( は  grid のメンバーではありません", "", "2行目 : エラー：( は  grid のメンバーではありません"},
+        {false, 64, 100000, "g = SELF\r\nreturn g.\r\n-", "", "3行目 : エラー：- は g grid のメンバーではありません", "", "3行目 : エラー：- は g grid のメンバーではありません"},
+        {false, 64, 100000, "SELF.\r\n1.5e3\r\nx = 1", "", "2行目 : エラー：1.5 は  grid のメンバーではありません", "", "2行目 : エラー：1.5 は  grid のメンバーではありません"},
+        {false, 64, 100000, "g = SELF\r\nx = g.\r\n\r\n* 2", "", "4行目 : エラー：* は g grid のメンバーではありません", "", "4行目 : エラー：* は g grid のメンバーではありません"},
+        {false, 64, 100000, "SELF.\r\n.5", "", "2行目 : エラー：.5 は  grid のメンバーではありません", "", "2行目 : エラー：.5 は  grid のメンバーではありません"},
+        {false, 64, 100000, "h = 3\r\nh.\r\n/ 2", "", "3行目 : エラー：/ は h integer のメンバーではありません", "", "3行目 : エラー：/ は h integer のメンバーではありません"},
+        {false, 64, 100000, "s = 'ab'\r\ny = s.\r\n)", "", "3行目 : エラー：) は s string のメンバーではありません", "", "3行目 : エラー：) は s string のメンバーではありません"},
+        {false, 64, 100000, "x = nope.\r\n5", "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+};
+
+// what the reading makes of other symbols there: a range read whole, a "#" passing over the
+// line's end, a text's content, a symbol read as a name
+const std::vector<TwoRunCase> kOtherSymbols = {
+        {false, 64, 100000, "SELF.\r\n$[1, 1]", "", "2行目 : エラー：] は  grid のメンバーではありません", "", "2行目 : エラー：] は  grid のメンバーではありません"},
+        {false, 64, 100000, "SELF.\r\n#", "", "2行目 : エラー： は  grid のメンバーではありません", "", "2行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = SELF.\r\n'5'", "", "2行目 : エラー：5 は  grid のメンバーではありません", "", "2行目 : エラー：5 は  grid のメンバーではありません"},
+        {false, 64, 100000, "SELF. ?", "", "1行目 : エラー：SELF は未定義です", "", "1行目 : エラー：SELF は未定義です"},
+};
+
 } // namespace
 
 TEST(ChainsEndingAtTheDot, FailAsNoMemberWhereTheReadingEnds)
@@ -69,6 +93,12 @@ TEST(ChainsEndingAtTheDot, FailAsNoMemberWhereTheReadingEnds)
 TEST(ChainsEndingAtTheDot, NamesFoundNowhereFailFirst)
 {
     runTwoRunCases(kFoundNowhere);
+}
+
+TEST(ChainsEndingAtTheDot, SymbolsNoNameIsFailAsTheMember)
+{
+    runTwoRunCases(kSymbolAsMember);
+    runTwoRunCases(kOtherSymbols);
 }
 
 TEST(ChainsEndingAtTheDot, FormsReadOnPastTheLineEnd)
