@@ -385,14 +385,37 @@ bool TGridCalc::skippedEmptyGroupPast()
     } else {
         return false;
     }
-    if (headAt >= n || !plainName(headAt))
+    auto dotAfter = [&](int at) {
+        const GscToken& t = u.tokenAt(at);
+        return t.end < n && u.tokenAt(t.end).type != stString && u.tokenAt(t.end).sym == QLatin1String(".")
+            && u.tokenAt(t.end).end > t.end;
+    };
+    // a value's operands before the name, "1 + k &\r\nSELF.": numbers and variables, which
+    // nothing read fails at, joined by + - * &, the lines after each operator counted
+    int prefixLines = 0;
+    while ((returned || targetAt >= 0) && headAt < n && !(plainName(headAt) && dotAfter(headAt))) {
+        const GscToken& t = u.tokenAt(headAt);
+        if (plainName(headAt)) {
+            const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+            if (!e || e->type != symVariable || e->valtype == symItem || gridProps.contains(e))
+                return false;
+        } else if (t.kind != GscToken::Number || t.end <= headAt) {
+            return false;
+        }
+        const GscToken& op = u.tokenAt(t.end);
+        if (t.end >= n || op.kind != GscToken::Other || op.type != stOperator || op.sym.size() != 1
+            || !QStringView(u"+-*&").contains(op.sym.front()))
+            return false;
+        headAt = op.end;
+        while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
+            ++prefixLines;
+            headAt = u.tokenAt(headAt).end;
+        }
+    }
+    if (headAt >= n || !plainName(headAt) || !dotAfter(headAt))
         return false;
     const GscToken& h = u.tokenAt(headAt);
-    if (h.end >= n)
-        return false;
     const GscToken& dot = u.tokenAt(h.end);
-    if (dot.type == stString || dot.sym != QLatin1String(".") || dot.end <= h.end)
-        return false;
     // the member read past the line ends: the text's end or blanks before it, a comment, or a
     // number, an operator or a delimiter, which no member's name is
     int lines = 0;
@@ -462,6 +485,7 @@ bool TGridCalc::skippedEmptyGroupPast()
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
+    line += prefixLines;
     readName(head, h.sym);
     if (!head)
         error(l("エラー：%s は未定義です", h.sym));

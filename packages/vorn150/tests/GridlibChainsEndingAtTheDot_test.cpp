@@ -1,9 +1,9 @@
 // A name with a dot after it and nothing but line ends (or blanks) before the text's end, a
-// comment, or a symbol no name is: "SELF.", "x = g.", "return SELF.", "SELF.\r\n5". The name's
-// value is read, then what follows as its member, which fails as no member of the value's type
-// on the line the reading reached; a name found nowhere fails first on its own line. Beside
-// them, the forms that read on past the line end (a keyword, a statement below) and the names
-// that are calls.
+// comment, or a symbol no name is: "SELF.", "x = g.", "return 1 + SELF.", "SELF.\r\n5". The
+// name's value is read, then what follows as its member, which fails as no member of the
+// value's type on the line the reading reached; a name found nowhere fails first on its own
+// line. Beside them, the forms that read on past the line end (a keyword, a statement below)
+// and the names that are calls.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,23 @@ const std::vector<TwoRunCase> kOtherSymbols = {
         {false, 64, 100000, "SELF. ?", "", "1行目 : エラー：SELF は未定義です", "", "1行目 : エラー：SELF は未定義です"},
 };
 
+// a value's last operand: the numbers and variables before it, joined by + - * & and going on
+// over line ends after an operator, read with nothing failing
+const std::vector<TwoRunCase> kAfterOperands = {
+        {false, 64, 100000, "x = 1 + SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "c = 'a'\r\ny = c &\r\nSELF.", "", "3行目 : エラー： は  grid のメンバーではありません", "", "3行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "k = 2\r\nx = k + SELF.\r\n", "", "3行目 : エラー： は  grid のメンバーではありません", "", "3行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "k = 2\r\nx = k * g.", "", "2行目 : エラー：g は未定義です", "", "2行目 : エラー：g は未定義です"},
+        {false, 64, 100000, "return 1 + SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "k = 2\r\nreturn k -\r\n\r\nSELF.\r\n5", "", "5行目 : エラー：5 は  grid のメンバーではありません", "", "5行目 : エラー：5 は  grid のメンバーではありません"},
+        // a name found nowhere, a division, a group, a sign or a not before it
+        {false, 64, 100000, "x = nope + SELF.", "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 1 / 0 + SELF.", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = (SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = -SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = not SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+};
+
 } // namespace
 
 TEST(ChainsEndingAtTheDot, FailAsNoMemberWhereTheReadingEnds)
@@ -99,6 +116,13 @@ TEST(ChainsEndingAtTheDot, SymbolsNoNameIsFailAsTheMember)
 {
     runTwoRunCases(kSymbolAsMember);
     runTwoRunCases(kOtherSymbols);
+}
+
+TEST(ChainsEndingAtTheDot, LastOperandOfAValue)
+{
+    runTwoRunCases(kAfterOperands);
+    runStepSweep({false, "k = 2\r\nreturn k -\r\n\r\nSELF.\r\n5", "2 2", "", "5行目 : エラー：5 は  grid のメンバーではありません", "",
+                  "5行目 : エラー：5 は  grid のメンバーではありません"});
 }
 
 TEST(ChainsEndingAtTheDot, FormsReadOnPastTheLineEnd)
