@@ -390,9 +390,33 @@ bool TGridCalc::skippedEmptyGroupPast()
         return t.end < n && u.tokenAt(t.end).type != stString && u.tokenAt(t.end).sym == QLatin1String(".")
             && u.tokenAt(t.end).end > t.end;
     };
-    // a value's operands before the name, "1 + k &\r\nSELF.": numbers and variables, which
-    // nothing read fails at, joined by + - * &, the lines after each operator counted
+    // a value's operands before the name, "not 1 + k &\r\n-SELF.": numbers and variables, which
+    // nothing read fails at, joined by + - * &, each after a sign or not, the value after a not;
+    // the lines after each of those counted
     int prefixLines = 0;
+    auto passLines = [&] {
+        while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
+            ++prefixLines;
+            headAt = u.tokenAt(headAt).end;
+        }
+    };
+    auto passSign = [&] {
+        const GscToken& t = u.tokenAt(headAt);
+        if (headAt < n && t.kind == GscToken::Other && t.type == stOperator
+            && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
+            headAt = t.end;
+            passLines();
+        }
+    };
+    if ((returned || targetAt >= 0) && headAt < n) {
+        const GscToken& t = u.tokenAt(headAt);
+        if (t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
+            && keywordOf(this, t) != 0) {
+            headAt = t.end;
+            passLines();
+        }
+        passSign();
+    }
     while ((returned || targetAt >= 0) && headAt < n && !(plainName(headAt) && dotAfter(headAt))) {
         const GscToken& t = u.tokenAt(headAt);
         if (plainName(headAt)) {
@@ -407,10 +431,8 @@ bool TGridCalc::skippedEmptyGroupPast()
             || !QStringView(u"+-*&").contains(op.sym.front()))
             return false;
         headAt = op.end;
-        while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
-            ++prefixLines;
-            headAt = u.tokenAt(headAt).end;
-        }
+        passLines();
+        passSign();
     }
     if (headAt >= n || !plainName(headAt) || !dotAfter(headAt))
         return false;

@@ -83,8 +83,8 @@ const std::vector<TwoRunCase> kOtherSymbols = {
         {false, 64, 100000, "SELF. ?", "", "1行目 : エラー：SELF は未定義です", "", "1行目 : エラー：SELF は未定義です"},
 };
 
-// a value's last operand: the numbers and variables before it, joined by + - * & and going on
-// over line ends after an operator, read with nothing failing
+// a value's last operand: the numbers and variables before it, joined by + - * &, signed, after
+// a not, going on over line ends after any of those, read with nothing failing
 const std::vector<TwoRunCase> kAfterOperands = {
         {false, 64, 100000, "x = 1 + SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
         {false, 64, 100000, "c = 'a'\r\ny = c &\r\nSELF.", "", "3行目 : エラー： は  grid のメンバーではありません", "", "3行目 : エラー： は  grid のメンバーではありません"},
@@ -92,12 +92,18 @@ const std::vector<TwoRunCase> kAfterOperands = {
         {false, 64, 100000, "k = 2\r\nx = k * g.", "", "2行目 : エラー：g は未定義です", "", "2行目 : エラー：g は未定義です"},
         {false, 64, 100000, "return 1 + SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
         {false, 64, 100000, "k = 2\r\nreturn k -\r\n\r\nSELF.\r\n5", "", "5行目 : エラー：5 は  grid のメンバーではありません", "", "5行目 : エラー：5 は  grid のメンバーではありません"},
-        // a name found nowhere, a division, a group, a sign or a not before it
+        // a sign before each operand, a not before the value
+        {false, 64, 100000, "x = -SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = not -SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "k = 1\r\nx = not k + -\r\ng.", "", "3行目 : エラー：g は未定義です", "", "3行目 : エラー：g は未定義です"},
+        {false, 64, 100000, "return not 1 * -SELF.\r\n", "", "2行目 : エラー： は  grid のメンバーではありません", "", "2行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = not\r\n\r\nSELF.\r\n5", "", "4行目 : エラー：5 は  grid のメンバーではありません", "", "4行目 : エラー：5 は  grid のメンバーではありません"},
+        // a name found nowhere, a division, a group, a second sign, a not inside the value
+        {false, 64, 100000, "x = - -SELF.", "", "1行目 : 式の構文エラー", "", "1行目 : 式の構文エラー"},
+        {false, 64, 100000, "x = 1 + not SELF.", "", "1行目 : 式の構文エラー", "", "1行目 : 式の構文エラー"},
         {false, 64, 100000, "x = nope + SELF.", "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
         {false, 64, 100000, "x = 1 / 0 + SELF.", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
         {false, 64, 100000, "x = (SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
-        {false, 64, 100000, "x = -SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
-        {false, 64, 100000, "x = not SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
 };
 
 } // namespace
