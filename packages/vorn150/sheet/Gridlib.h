@@ -609,7 +609,7 @@ private:
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")
-    bool compiledDotAtTextEnd(); // "x = g." at the text's end: no member read after the dot
+    bool compiledDotNoMember(); // "x = g." ending the text, "SELF.\r\n5": no name read after the dot
     [[gnu::noinline]] bool compiledNotMemberValue(); // "y = g.not (x)": the grid assigned, the rest a statement
     [[gnu::noinline]] bool compiledHashHeld(); // "x = # 'a'": the value held, "#" passing over a symbol
     bool compiledNameLedValue(); // variables and operators led by a name ("ICOL * 10 + IROW")

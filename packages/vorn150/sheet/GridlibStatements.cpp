@@ -282,7 +282,7 @@ bool TGridCalc::compiledForms()
     return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
-        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotAtTextEnd()
+        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotNoMember()
         || compiledNotMemberValue();
 }
 
@@ -359,7 +359,7 @@ bool TGridCalc::skippedEmptyGroupPast()
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
-[[gnu::noinline]] bool TGridCalc::compiledDotAtTextEnd()
+[[gnu::noinline]] bool TGridCalc::compiledDotNoMember()
 {
     // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot before the
     // text's end, a comment or a symbol no name is: the reader reads the name's value, then
