@@ -609,11 +609,14 @@ private:
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")
+    bool compiledDotNoMember(); // "x = g." ending the text, "SELF.\r\n5": no name read after the dot
+    [[gnu::noinline]] bool compiledNotMemberValue(); // "y = g.not (x)": the grid assigned, the rest a statement
     [[gnu::noinline]] bool compiledHashHeld(); // "x = # 'a'": the value held, "#" passing over a symbol
     bool compiledNameLedValue(); // variables and operators led by a name ("ICOL * 10 + IROW")
     bool compiledCallAsTarget(); // a built-in or a Sub taking parameters assigned to ("LEN = n")
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to
+    [[gnu::noinline]] bool assignChainMember(GscExpr& x); // its target read, then "=" and the value
     bool targetComputedToNesting(GscExpr& t); // its lists computed up to one opening past the limit
     bool bindChains(GscExpr& x, int before = -1); // before: only the chains led from ahead of it
     const BuiltinDecl& linkDecl(const GscLink& lk, const TSymbol& fn); // kept with the link

@@ -283,7 +283,8 @@ bool TGridCalc::compiledForms()
     return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
-        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld();
+        || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotNoMember()
+        || compiledNotMemberValue();
 }
 
 bool TGridCalc::compiledValueStatement()
@@ -357,6 +358,248 @@ bool TGridCalc::skippedEmptyGroupPast()
     if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::Slash)
         return false;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+}
+
+[[gnu::noinline]] bool TGridCalc::compiledDotNoMember()
+{
+    // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot before the
+    // text's end, a comment or a symbol no name is: the reader reads the name's value, then
+    // that as its member, which fails as no member
+    if (skip || operandReady || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto plainName = [&](int at) {
+        const GscToken& t = u.tokenAt(at);
+        return t.kind == GscToken::Name && t.end > at && keywordOf(this, t) == 0;
+    };
+    const bool returned = symIs("return");
+    int targetAt = -1, headAt = sympos;
+    if (returned) {
+        headAt = pos;
+    } else if (gettype(symtype) == stName && plainName(sympos) && u.tokenAt(sympos).end == pos && pos < n) {
+        const GscToken& eq = u.tokenAt(pos);
+        if (eq.type == stOperator && eq.sym == QLatin1String("=")) {
+            targetAt = sympos;
+            headAt = eq.end;
+        }
+    } else {
+        return false;
+    }
+    auto dotAfter = [&](int at) {
+        const GscToken& t = u.tokenAt(at);
+        return t.end < n && u.tokenAt(t.end).type != stString && u.tokenAt(t.end).sym == QLatin1String(".")
+            && u.tokenAt(t.end).end > t.end;
+    };
+    // a value's operands before the name, "not 1 + k &\r\n-SELF.": numbers and variables, which
+    // nothing read fails at, joined by + - * &, each after a sign or not, the value after a not;
+    // the lines after each of those counted
+    int prefixLines = 0;
+    auto passLines = [&] {
+        while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
+            ++prefixLines;
+            headAt = u.tokenAt(headAt).end;
+        }
+    };
+    auto passSign = [&] {
+        const GscToken& t = u.tokenAt(headAt);
+        if (headAt < n && t.kind == GscToken::Other && t.type == stOperator
+            && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
+            headAt = t.end;
+            passLines();
+        }
+    };
+    if ((returned || targetAt >= 0) && headAt < n) {
+        const GscToken& t = u.tokenAt(headAt);
+        if (t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
+            && keywordOf(this, t) != 0) {
+            headAt = t.end;
+            passLines();
+        }
+        passSign();
+    }
+    while ((returned || targetAt >= 0) && headAt < n && !(plainName(headAt) && dotAfter(headAt))) {
+        const GscToken& t = u.tokenAt(headAt);
+        if (plainName(headAt)) {
+            const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+            if (!e || e->type != symVariable || e->valtype == symItem || gridProps.contains(e))
+                return false;
+        } else if (t.kind != GscToken::Number || t.end <= headAt) {
+            return false;
+        }
+        const GscToken& op = u.tokenAt(t.end);
+        if (t.end >= n || op.kind != GscToken::Other || op.type != stOperator || op.sym.size() != 1
+            || !QStringView(u"+-*&").contains(op.sym.front()))
+            return false;
+        headAt = op.end;
+        passLines();
+        passSign();
+    }
+    if (headAt >= n || !plainName(headAt) || !dotAfter(headAt))
+        return false;
+    const GscToken& h = u.tokenAt(headAt);
+    const GscToken& dot = u.tokenAt(h.end);
+    // the member read past the line ends: the text's end or blanks before it, a comment, or a
+    // number, an operator or a delimiter, which no member's name is
+    int lines = 0;
+    QString member;
+    for (int p = dot.end; p < n;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind == GscToken::LineEnd && t.end > p) {
+            ++lines;
+            p = t.end;
+        } else if (t.sym.isEmpty() && t.end >= n && t.kind != GscToken::String) {
+            break;
+        } else if (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')) {
+            break; // a comment read as the member: nothing after it on any line is read
+        } else if (t.end > p && !t.sym.isEmpty()
+                   && (t.kind == GscToken::Number || t.kind == GscToken::Slash
+                       || (t.kind == GscToken::Other && (t.type == stOperator || t.type == stDelimiter)
+                           && t.sym != QLatin1String("$[")))) {
+            member = t.sym;
+            break;
+        } else {
+            return false;
+        }
+    }
+    TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
+    if (head && head->type != symVariable)
+        return false; // a call reads its list first
+    TSymbol* target = nullptr;
+    if (targetAt >= 0) {
+        target = getvarFolded(u.tokenAt(targetAt).sym, u.tokenAt(targetAt).folded, -1);
+        if (target && target->type != symVariable)
+            return false;
+    }
+    auto readName = [&](TSymbol* e, const QString& name) {
+        ownContext();
+        resolved = nullptr;
+        current.name = name;
+        memberTable(context); // the sheet may be gone
+        if (!e)
+            return;
+        resolved = e;
+        loadsym(e);
+        current.index = -1;
+        if (current.type == symItem)
+            current.owner = memberTable(current);
+        symtype = symVariable;
+    };
+    if (targetAt >= 0) {
+        // the target read as a name before its "="
+        readName(target, u.tokenAt(targetAt).sym);
+        if (target)
+            readprop();
+    } else if (returned) {
+        symtype = symTransfer;
+        retval.clear();
+        current.clear();
+    }
+    sympos = headAt;
+    pos = h.end;
+    symbol = h.sym;
+    symtype = h.type;
+    literal = false;
+    // a return's value is a statement of its own, one step more; either value stands one deeper
+    if (returned)
+        countStep();
+    GscDeeper nest(nesting);
+    if (returned || targetAt >= 0) {
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+    line += prefixLines;
+    readName(head, h.sym);
+    if (!head)
+        error(l("エラー：%s は未定義です", h.sym));
+    readprop();
+    context = current;
+    line += lines;
+    symbol = member;
+    error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
+}
+
+bool TGridCalc::compiledNotMemberValue()
+{
+    // "y = g.not (x) + …": the reader takes the word's entry as the member, leaves the grid as
+    // the value and stops at the "(", which begins a statement of its own; the value assigned
+    if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || pos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto next = [&](const GscToken& t) -> const GscToken* { return t.end < n ? &u.tokenAt(t.end) : nullptr; };
+    auto plainName = [&](const GscToken* t) { return t && t->kind == GscToken::Name && keywordOf(this, *t) == 0; };
+    const GscToken& tt = u.tokenAt(sympos);
+    const GscToken* eq = tt.end == pos ? next(tt) : nullptr;
+    if (!plainName(&tt) || !eq || eq->type != stOperator || eq->sym != QLatin1String("="))
+        return false;
+    const GscToken* h = next(*eq);
+    const GscToken* dot = h ? next(*h) : nullptr;
+    const GscToken* w = dot ? next(*dot) : nullptr;
+    const GscToken* open = w ? next(*w) : nullptr;
+    if (!plainName(h) || !dot || dot->type == stString || dot->sym != QLatin1String(".") || !w
+        || w->kind != GscToken::Name || w->sym.compare(QLatin1String("not"), Qt::CaseInsensitive) != 0 || !open
+        || open->type != stDelimiter || open->sym != QLatin1String("("))
+        return false;
+    const int headAt = eq->end;
+    TSymbol* const target = getvarFolded(tt.sym, tt.folded, -1);
+    if (target && target->type != symVariable)
+        return false;
+    // SELF or a variable holding this sheet: its members are this table's, no class list after
+    // the word
+    TSymbol* const head = getvarFolded(h->sym, h->folded, -1);
+    if (!head || head->type != symVariable || head->valtype != symGrid || !classname.isEmpty())
+        return false;
+    if (gridProps.contains(head) ? !grid || h->sym.compare(QLatin1String("SELF"), Qt::CaseInsensitive) != 0
+                                 : head->owner && head->owner != this)
+        return false;
+    TSymbol* const word = getvarFolded(w->sym, w->folded, -1);
+    if (!word || word->type == symFunction || word->type == symVariable)
+        return false;
+    auto readName = [&](TSymbol* e, const QString& name) {
+        ownContext();
+        resolved = nullptr;
+        current.name = name;
+        memberTable(context); // the sheet may be gone
+        if (!e)
+            return;
+        resolved = e;
+        loadsym(e);
+        current.index = -1;
+        symtype = symVariable;
+    };
+    // the target, read as a name before its "="
+    const QString targetName = tt.sym;
+    readName(target, targetName);
+    if (target)
+        readprop();
+    const TSymbol ctx = context;
+    {
+        GscDeeper nest(nesting); // the value's expression
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        sympos = headAt;
+        pos = h->end;
+        symbol = h->sym;
+        readName(head, h->sym);
+        readprop();
+        context = current;
+        // the word's entry read as the member, the "(" after it the symbol the value ends at
+        current.name = w->sym;
+        memberTable(context);
+        resolved = word;
+        readprop();
+        pos = w->end;
+        getsymbol();
+    }
+    context = ctx;
+    if (!target) {
+        declareFromCurrent(targetName);
+        return true;
+    }
+    current.name = target->name;
+    savesym(target);
+    return true;
 }
 
 bool TGridCalc::compiledLoneName()

@@ -1478,12 +1478,20 @@ bool TGridCalc::compiledChainAssign()
             return false; // failing there: compiledMemberStatement
         }
     }
+    return assignChainMember(*x);
+}
+
+bool TGridCalc::assignChainMember(GscExpr& x)
+{
+    // the target's names bound and its chain read, then its "=" and the value, assigned as the
+    // reader assigns a member
+    const GscChain& ch = x.chains.back();
     NameEntries held;
-    TSymbol** entries = held.of(*x);
-    if (!bindChains(*x) || !bindTargetNames(*x, entries))
+    TSymbol** entries = held.of(x);
+    if (!bindChains(x) || !bindTargetNames(x, entries))
         return false;
     memberBase = nesting;
-    memberNode(*x, ch, entries, x->literals.data());
+    memberNode(x, ch, entries, x.literals.data());
     TSymbol* target = resolved;
     const TSymbol ctx = context;
     pos = ch.end;
@@ -2362,34 +2370,7 @@ bool TGridCalc::dotNumberAssign(const std::shared_ptr<GscExpr>& x, int at, int l
     if (nesting + 2 + y->nest > kNestLimit)
         return false;
     targetChain = y.get();
-    const GscChain& ch = y->chains.back();
-    NameEntries held;
-    TSymbol** entries = held.of(*y);
-    if (!bindChains(*y) || !bindTargetNames(*y, entries))
-        return false;
-    memberBase = nesting;
-    memberNode(*y, ch, entries, y->literals.data());
-    TSymbol* target = resolved;
-    const TSymbol ctx = context;
-    pos = ch.end;
-    getsymbol(); // "="
-    if (!leadingRange()) {
-        getsymbol();
-        expression();
-    }
-    if (skip)
-        return true; // a file read in the value returned or ended: nothing is assigned
-    context = ctx;
-    if (!target) {
-        const QString& name = ch.links.back().name;
-        if (ctx.owner != this)
-            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
-        declareFromCurrent(name);
-        return true;
-    }
-    current.name = target->name;
-    savesym(target);
-    return true;
+    return assignChainMember(*y);
 }
 
 bool TGridCalc::compiledOpenList()
