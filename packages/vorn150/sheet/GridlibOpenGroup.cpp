@@ -374,6 +374,32 @@ bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, i
 
 bool TGridCalc::compiledGroupOpen()
 {
+    // "return (1 / 0) + (c": the return's value is a statement of its own, read a level deeper,
+    // which the form below takes; the return is read as the reader reads it
+    if (symtype == symCommand && !skip && SDEBUG != 4 && symIs("return")) {
+        if (pos < 0 || pos >= text.size() || gscode::lineEndAt(text, pos))
+            return false;
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(pos);
+        if (t.end <= pos || t.kind != GscToken::Other || t.type != stDelimiter || t.sym != QLatin1String("("))
+            return false;
+        GscOpenGroup& g = u.openGroups[pos];
+        const int room = kNestLimit - nesting - 2;
+        if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room > g.room)) {
+            gscParseOpenGroup(u, pos, &TGridCalc::keywordOf, this, room, g);
+            g.parsed = true;
+            g.keywords = keywordStamp;
+        }
+        if (!g.ok || (!g.computes && !g.runs) || nesting + 2 + g.depth > kNestLimit)
+            return false;
+        symtype = symTransfer;
+        retval.clear();
+        statementrun();
+        retval = current;
+        returning = true;
+        exitflag = skip = true;
+        return true;
+    }
     // the statement's expression opens the group; the reader fails at the symbol found where
     // its close should be, unless its nesting fails first
     if (symtype != stDelimiter || operandReady || !symChar('(') || sympos < 0 || sympos >= text.size())

@@ -3541,7 +3541,7 @@ struct TGridCalc::SubBuild::Builder {
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
                                 || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end))
-                        || (!oneLine && divisionBeforeBare(st, t.end));
+                        || (!oneLine && divisionBeforeBare(st, t.end)) || (!oneLine && openGroupReturn(st, t.end));
             } else {
                 end = st.x->endPos;
             }
@@ -3815,6 +3815,27 @@ struct TGridCalc::SubBuild::Builder {
         st.subFails = g.syntax ? "式の構文エラー" : "')'がありません";
         st.skipFails = true;
         st.failLines = g.lines;
+        return true;
+    }
+
+    // "return (1 / 0) + (c": a value led by a group the reader finds never closed. Run, the word
+    // is read here and the value through the forms the reader's statement tries; read skipped,
+    // the word alone is read, the value then as the list's next statement, led by its group
+    [[gnu::noinline]] bool openGroupReturn(Stmt& st, int valueAt)
+    {
+        if (valueAt >= n)
+            return false;
+        const GscToken& t = u.tokenAt(valueAt);
+        if (t.kind != GscToken::Other || t.type != stDelimiter || t.sym != QLatin1String("("))
+            return false;
+        GscOpenGroup g;
+        if (!gscParseOpenGroup(u, valueAt, &TGridCalc::keywordOf, &c, kNestLimit, g) || g.room >= 0 || g.closeAt < valueAt)
+            return false;
+        byReader(st, valueAt, 1);
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.formsReturn = true;
+        st.retEnd = valueAt;
         return true;
     }
 
