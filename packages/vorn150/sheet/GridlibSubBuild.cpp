@@ -5933,9 +5933,21 @@ struct TGridCalc::SubBuild::Builder {
                         return false;
                     compared = compared || comparison;
                     state = 1;
+                } else if (isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "mod")) {
+                    // the logic words join comparisons: one may follow each
+                    if (!isOp(t, "mod"))
+                        compared = false;
+                    state = 1;
                 } else {
                     return false;
                 }
+            } else if (t.kind == GscToken::Hash) {
+                // "# 3": the number after it read as the operand
+                if (t.end >= n || u.tokenAt(t.end).kind != GscToken::Number || u.tokenAt(t.end).end <= t.end)
+                    return false;
+                state = 2;
+                p = u.tokenAt(t.end).end;
+                continue;
             } else if (t.kind == GscToken::Name) {
                 if (t.type != stName || keyword(t) != 0 || charAt(u.text, t.end) == QLatin1Char('(')
                     || charAt(u.text, t.end) == QLatin1Char('.'))
