@@ -363,6 +363,19 @@ struct TGridCalc::SubBuild::Builder {
         st.retEnd = valueAt;
         return true;
     }
+    // "return n =\r\nnope": the same with the assignment's value first on a later line
+    [[gnu::noinline]] bool belowAssignedReturn(Stmt& st, int valueAt)
+    {
+        int p = 0, lines = 0;
+        if (!valueBelowEquals(u.tokenAt(valueAt), p, lines) || !onOneLine(st.at, u.tokenAt(valueAt).end))
+            return false;
+        byReader(st, valueAt, 1);
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.formsReturn = true;
+        st.retEnd = valueAt;
+        return true;
+    }
     // "- -1", "h(- -1, 2)" as a statement, and "return h(- -1, 2)": as an assignment's
     // (openedSign); read skipped, the return's word alone is read, its value then on its own
     bool signLeads(int at) const
@@ -3533,6 +3546,8 @@ struct TGridCalc::SubBuild::Builder {
                 GscAssign a;
                 if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
                     return !oneLine && assignedReturn(st, t.end, a);
+                if (!oneLine && belowAssignedReturn(st, t.end))
+                    return true;
             }
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
