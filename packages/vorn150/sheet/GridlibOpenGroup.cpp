@@ -1,4 +1,5 @@
-// A statement led by a group never closed: "(1, 2)", "(n\r\nend", "(1 / 0 // c". Its operands
+// A statement led by a group never closed (a sign may stand before it): "(1, 2)", "(n\r\nend",
+// "(1 / 0 // c", "- (n) + (c". Its operands
 // are literals, names with no member or list after them and groups of them; a comment ends the
 // expression where it stands. Read skipping, nothing is looked up or computed. Run, each name is
 // looked up where the reader reads it and a division by a literal or by a variable holding a
@@ -359,7 +360,31 @@ private:
     }
 };
 
+// a sign before the group: its operand read a level deeper, left to the reader near the limit
+int signRoom(const GscToken& t)
+{
+    return t.type == stOperator ? 4 : 0;
+}
+
 } // namespace
+
+// "(", or a sign and then "(": the expression read from at leads with a group
+bool gscGroupLeads(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    if (at < 0 || at >= n)
+        return false;
+    auto open = [](const GscToken& t) {
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(");
+    };
+    const GscToken& t = u.tokenAt(at);
+    if (open(t))
+        return true;
+    if (t.kind != GscToken::Other || t.type != stOperator || (t.sym != QLatin1String("-") && t.sym != QLatin1String("+"))
+        || t.end <= at || t.end >= n)
+        return false;
+    return open(u.tokenAt(t.end));
+}
 
 // "(1, 2)": ok where the reader finds a group of it not closed (GscOpenGroup)
 bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int room, GscOpenGroup& g)
@@ -381,7 +406,7 @@ bool TGridCalc::compiledGroupOpen()
             return false;
         GscUnit& u = unit();
         const GscToken& t = u.tokenAt(pos);
-        if (t.end <= pos || t.kind != GscToken::Other || t.type != stDelimiter || t.sym != QLatin1String("("))
+        if (t.end <= pos || !gscGroupLeads(u, pos))
             return false;
         GscOpenGroup& g = u.openGroups[pos];
         const int room = kNestLimit - nesting - 2;
@@ -390,7 +415,7 @@ bool TGridCalc::compiledGroupOpen()
             g.parsed = true;
             g.keywords = keywordStamp;
         }
-        if (!g.ok || (!g.computes && !g.runs) || nesting + 2 + g.depth > kNestLimit)
+        if (!g.ok || (!g.computes && !g.runs) || nesting + 2 + g.depth + signRoom(t) > kNestLimit)
             return false;
         symtype = symTransfer;
         retval.clear();
@@ -402,10 +427,10 @@ bool TGridCalc::compiledGroupOpen()
     }
     // the statement's expression opens the group; the reader fails at the symbol found where
     // its close should be, unless its nesting fails first
-    if (symtype != stDelimiter || operandReady || !symChar('(') || sympos < 0 || sympos >= text.size())
+    if (operandReady || sympos < 0 || sympos >= text.size())
         return false;
     GscUnit& u = unit();
-    if (pos != u.tokenAt(sympos).end)
+    if (pos != u.tokenAt(sympos).end || !gscGroupLeads(u, sympos))
         return false;
     GscOpenGroup& g = u.openGroups[sympos];
     // the statement's expression, then one for each group open
@@ -415,7 +440,7 @@ bool TGridCalc::compiledGroupOpen()
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth > kNestLimit)
+    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(sympos)) > kNestLimit)
         return false;
     if (!skip && !g.computes && !openGroupFailsFirst(g))
         return false;

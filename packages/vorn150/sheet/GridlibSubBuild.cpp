@@ -3483,6 +3483,8 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
             if (oneLine && partReturn && rangeStarts(t))
                 return rangePart(st, at);
+            if (!oneLine && t.type == stOperator && gscGroupLeads(u, at))
+                return signedGroupStatement(st, at);
             if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
                 return exprStatement(st, at, false, !oneLine);
             return groupLedStatement(st, at);
@@ -3807,6 +3809,20 @@ struct TGridCalc::SubBuild::Builder {
         st = was;
         return openGroupFails(st, at);
     }
+    // "- (1 / 0) + (c": a sign before a group the reader finds never closed, as openGroupFails
+    // reads it, the sign's operand a level deeper
+    [[gnu::noinline]] bool signedGroupStatement(Stmt& st, int at)
+    {
+        const Stmt was = st;
+        if (exprStatement(st, at, false, true))
+            return true;
+        st = was;
+        if (!openGroupFails(st, at))
+            return false;
+        st.skipNest += 4;
+        st.groupNest += 4;
+        return true;
+    }
     // "(1, 2)", "(nope, 2)", "()\r\nend": a group the reader finds never closed. It fails however
     // it is read: run, the reader's statement takes it; read skipped, at the symbol in its close's
     // place, on that symbol's line, unless its groups pass the nesting limit first (the reader's).
@@ -3840,8 +3856,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         if (valueAt >= n)
             return false;
-        const GscToken& t = u.tokenAt(valueAt);
-        if (t.kind != GscToken::Other || t.type != stDelimiter || t.sym != QLatin1String("("))
+        if (!gscGroupLeads(u, valueAt))
             return false;
         GscOpenGroup g;
         if (!gscParseOpenGroup(u, valueAt, &TGridCalc::keywordOf, &c, kNestLimit, g) || g.room >= 0 || g.closeAt < valueAt)

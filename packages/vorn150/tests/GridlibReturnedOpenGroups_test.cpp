@@ -90,6 +90,34 @@ TEST(ReturnedOpenGroups, NearTheNestingLimit)
     }
 }
 
+// a sign before the group: the same, run and read skipped, as a return's value and as a
+// statement of its own; on the line after an assignment it goes on with the assignment's value
+TEST(ReturnedOpenGroups, SignBeforeTheGroup)
+{
+    const char* const zero = "8行目 : ゼロ除算エラー";
+    runRows({
+        {inF("return - (1 / 0) + (cnt"), zero, "5 6 11 7 8 8"},
+        {inF("return + (n / v) & (cnt"), zero, "5 6 11 7 8 8"},
+        {inF("return - (nope) + (1 / 0"), "8行目 : エラー：nope は未定義です", "5 6 11 7 8 8"},
+        {inF("return - (n) + (cnt"), "9行目 : ')'がありません", "5 6 11 7 8 8"},
+        {inF("if n > 5 then\r\nreturn - (1 / 0) + (cnt\r\nend if"), "10行目 : ')'がありません", "5 6 13 7 8 9 9"},
+        {inF("if n > 5 then\r\n- (1 / 0) + (cnt\r\nend if"), "10行目 : ')'がありません", "5 6 13 7 8 9"},
+        {inF("for i = 1 to 3\r\nif i < 3 then continue\r\nreturn - (i / 0) + (cnt\r\nnext"), "11行目 : ')'がありません",
+         "5 6 14 7 8 8 8 9 9 10 10"},
+        {inF("- (n) * (cnt"), "9行目 : ')'がありません", "5 6 11 7"},
+    });
+    for (int k : {392, 396, 397}) {
+        SCOPED_TRACE(k);
+        const std::string open(std::size_t(k), '(');
+        const bool fits = k < 397;
+        runRows({
+            {inF("return - " + open + "n / 0) + (cnt"), fits ? zero : "8行目 : エラー：式の入れ子が深すぎます", "5 6 11 7 8 8"},
+            {inF("if n > 5 then\r\nreturn - " + open + "n) + (cnt\r\nend if"),
+             fits ? "10行目 : ')'がありません" : "9行目 : エラー：式の入れ子が深すぎます", "5 6 13 7 8 9 9"},
+        });
+    }
+}
+
 #undef BUMP
 
 } // namespace
