@@ -5950,6 +5950,13 @@ struct TGridCalc::SubBuild::Builder {
                 failLines = ln;
                 break;
             }
+            if (state == 2 && t.type == stVariant && t.sym.isEmpty() && t.end < n
+                && u.tokenAt(t.end).kind == GscToken::LineEnd) {
+                // "k(n ' c" ending its line: a text left open, read as a symbol of its own where an
+                // operator should be, ends the argument; the reader wants the ")" there
+                failLines = ln;
+                break;
+            }
             if (state == 2) {
                 if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(",")) {
                     state = 0;

@@ -1,8 +1,9 @@
-// "return k(nope - # 3 and n // c\r\n)" read skipping in a block: a comment after an operand in
-// the list of the call leading the value, the operands before it joined by logic words or
-// "mod", or given by "#" passing over to a number. The reader wants the list's ")" at the
-// comment, on its line, after the return's two steps. Errors and their lines, every step limit,
-// run twice with local and global Subs; run, or "#" before anything but a number, as before.
+// "return k(nope - # 3 and n // c\r\n)" read skipping in a block: a comment, or a text left open
+// at its line's end, after an operand in the list of the call leading the value, the operands
+// before it joined by logic words or "mod", or given by "#" passing over to a number. The
+// reader wants the list's ")" there, on its line, after the return's two steps. Errors and
+// their lines, every step limit, run twice with local and global Subs; run, or "#" before
+// anything but a number, as before.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ TEST(SkippedReturnListWords, FailsAtTheComment)
         {"n > 5", "return k(n < 1 and # 3 = 2 // c\r\n)", onItsLine, "5 8 9 16 10 11 11"},
         {"n > 5", "return k(- # 3 & n\r\n// x\r\n\r\n)", below, "5 8 9 18 10 11 11"},
         {"n > 5", "return bump(n or # 1.5\r\n// x\r\n) + 1", below, "5 8 9 17 10 11 11"},
+        // a text left open at the line's end after an operand: the ")" wanted there
+        {"n > 5", "return k(nope - # 3 and n ' c\r\n)", onItsLine, "5 8 9 16 10 11 11"},
+        {"n > 5", "return k(n ')x\r\n)", onItsLine, "5 8 9 16 10 11 11"},
+        {"n > 5", "return k(n mod 2 'a\r\n) + 1\r\ncnt = 3", onItsLine, "5 8 9 17 10 11 11"},
+        {"n > 5", "return bump(n, k(n 'a\r\n\r\n))", onItsLine, "5 8 9 17 10 11 11"},
+        {"n < 5", "return k(n 'a\r\n)", "11行目 : k：関数呼び出しに')'がありません", "5 8 9 16 10 11 11"},
         // "#" passing over a name, and the return run
         {"n > 5", "return k(nope - # n\r\n// x\r\n)", onItsLine, "5 8 9 17 10 11 11"},
         {"n < 5", "return k(n - # 3 and n\r\n// x\r\n)", "12行目 : k：関数呼び出しに')'がありません", "5 8 9 17 10 11 11"},
