@@ -90,6 +90,9 @@ private:
         case GscToken::Slash: return true; // a comment is read as a command is: it ends the expression
         case GscToken::Other: {
             static const QString safe = QStringLiteral("(),+-*^\\&=<>");
+            // a text left open at its line's end is read as an empty symbol of its own there
+            if (t.type == stVariant && t.sym.isEmpty())
+                return t.end > cur && t.end < n && u.tokenAt(t.end).kind == GscToken::LineEnd;
             return t.sym.size() == 1 && safe.contains(t.sym.front())
                 && (t.type == stOperator || t.type == stDelimiter);
         }

@@ -118,6 +118,19 @@ TEST(ReturnedOpenGroups, SignBeforeTheGroup)
     }
 }
 
+// a text left open at its line's end, read as an empty symbol of its own: the ")" wanted there,
+// on the text's line, after what fails first
+TEST(ReturnedOpenGroups, TextLeftOpenInTheGroup)
+{
+    runRows({
+        {inF("return (n / 0) + (cnt ' note\r\n1"), "8行目 : ゼロ除算エラー", "5 6 12 7 8 8"},
+        {inF("return (n) + (cnt ' note\r\n1"), "8行目 : ')'がありません", "5 6 12 7 8 8"},
+        {inF("return (nope 'a\r\n)"), "8行目 : エラー：nope は未定義です", "5 6 12 7 8 8"},
+        {inF("if n > 5 then\r\nreturn (n / 0) + (cnt ' note\r\nend if"), "9行目 : ')'がありません", "5 6 13 7 8 9 9"},
+        {inF("if n > 5 then\r\n(n 'a\r\n)\r\nend if"), "9行目 : ')'がありません", "5 6 14 7 8 9"},
+    });
+}
+
 #undef BUMP
 
 } // namespace
