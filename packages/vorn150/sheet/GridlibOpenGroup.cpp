@@ -371,7 +371,8 @@ int signRoom(const GscToken& t)
 
 } // namespace
 
-// "(", or a sign and then "(": the expression read from at leads with a group
+// "(", a sign and then "(", or a literal and then an operator: an expression read from at that
+// may open a group never closed
 bool gscGroupLeads(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
@@ -383,6 +384,11 @@ bool gscGroupLeads(GscUnit& u, int at)
     const GscToken& t = u.tokenAt(at);
     if (open(t))
         return true;
+    // a literal first: the group after its operator ("1 / 0 + (c")
+    if ((t.kind == GscToken::Number || t.kind == GscToken::String) && t.end > at && t.end < n) {
+        const GscToken& op = u.tokenAt(t.end);
+        return op.kind != GscToken::LineEnd && op.type == stOperator;
+    }
     if (t.kind != GscToken::Other || t.type != stOperator || (t.sym != QLatin1String("-") && t.sym != QLatin1String("+"))
         || t.end <= at || t.end >= n)
         return false;

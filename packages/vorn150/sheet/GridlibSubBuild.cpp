@@ -3485,6 +3485,8 @@ struct TGridCalc::SubBuild::Builder {
                 return rangePart(st, at);
             if (!oneLine && t.type == stOperator && gscGroupLeads(u, at))
                 return signedGroupStatement(st, at);
+            if (!oneLine && (t.kind == GscToken::Number || t.kind == GscToken::String) && gscGroupLeads(u, at))
+                return literalLedGroupStatement(st, at);
             if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
                 return exprStatement(st, at, false, !oneLine);
             return groupLedStatement(st, at);
@@ -3822,6 +3824,15 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest += 4;
         st.groupNest += 4;
         return true;
+    }
+    // "1 / 0 + (c": a literal first, a group after it the reader finds never closed
+    [[gnu::noinline]] bool literalLedGroupStatement(Stmt& st, int at)
+    {
+        const Stmt was = st;
+        if (exprStatement(st, at, false, true))
+            return true;
+        st = was;
+        return openGroupFails(st, at);
     }
     // "(1, 2)", "(nope, 2)", "()\r\nend": a group the reader finds never closed. It fails however
     // it is read: run, the reader's statement takes it; read skipped, at the symbol in its close's

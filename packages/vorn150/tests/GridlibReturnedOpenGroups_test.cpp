@@ -118,6 +118,21 @@ TEST(ReturnedOpenGroups, SignBeforeTheGroup)
     }
 }
 
+// a literal first, the group after its operator: the same as a group first
+TEST(ReturnedOpenGroups, LiteralBeforeTheGroup)
+{
+    runRows({
+        {inF("return 1 / 0 + (cnt"), "8行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
+        // a variable's zero divides once the symbol after it is read, on that symbol's line
+        {inF("return 'a' & (n / v"), "9行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
+        {inF("return 1 + (nope"), "8行目 : エラー：nope は未定義です", "5 6 11 7 8 8"},
+        {inF("return 2 * (n"), "9行目 : ')'がありません", "5 6 11 7 8 8"},
+        {inF("return 1 =\r\n(2"), "10行目 : ')'がありません", "5 6 12 7 8 8"},
+        {inF("if n > 5 then\r\nreturn 1 / 0 + (cnt\r\nend if"), "10行目 : ')'がありません", "5 6 13 7 8 9 9"},
+        {inF("if n > 5 then\r\n1 / 0 + (cnt\r\nend if"), "10行目 : ')'がありません", "5 6 13 7 8 9"},
+    });
+}
+
 // a text left open at its line's end, read as an empty symbol of its own: the ")" wanted there,
 // on the text's line, after what fails first
 TEST(ReturnedOpenGroups, TextLeftOpenInTheGroup)
