@@ -1032,6 +1032,8 @@ bool gscNumbers(GscExpr& x, TSymbol* const* entries, double& out);
 // every name of x a variable or found nowhere (bound to nowhere): reading them calls nothing
 // "(1, 2)": ok where the reader finds a group of it not closed
 bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int room, GscOpenGroup& g);
+// "(", a sign then "(", or a literal then an operator, at at
+bool gscGroupLeads(GscUnit& u, int at);
 bool gscVariablesOrNowhere(const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere);
 // A value over line ends from `from` (spanLines line ends), its names variables or found nowhere
 // (nowhere), those read on its last line alone: nothing before that line can fail, so it fails

@@ -1,4 +1,5 @@
-// A statement led by a group never closed: "(1, 2)", "(n\r\nend", "(1 / 0 // c". Its operands
+// A statement led by a group never closed (a sign may stand before it): "(1, 2)", "(n\r\nend",
+// "(1 / 0 // c", "- (n) + (c". Its operands
 // are literals, names with no member or list after them and groups of them; a comment ends the
 // expression where it stands. Read skipping, nothing is looked up or computed. Run, each name is
 // looked up where the reader reads it and a division by a literal or by a variable holding a
@@ -89,6 +90,9 @@ private:
         case GscToken::Slash: return true; // a comment is read as a command is: it ends the expression
         case GscToken::Other: {
             static const QString safe = QStringLiteral("(),+-*^\\&=<>");
+            // a text left open at its line's end is read as an empty symbol of its own there
+            if (t.type == stVariant && t.sym.isEmpty())
+                return t.end > cur && t.end < n && u.tokenAt(t.end).kind == GscToken::LineEnd;
             return t.sym.size() == 1 && safe.contains(t.sym.front())
                 && (t.type == stOperator || t.type == stDelimiter);
         }
@@ -359,7 +363,37 @@ private:
     }
 };
 
+// a sign before the group: its operand read a level deeper, left to the reader near the limit
+int signRoom(const GscToken& t)
+{
+    return t.type == stOperator ? 4 : 0;
+}
+
 } // namespace
+
+// "(", a sign and then "(", or a literal and then an operator: an expression read from at that
+// may open a group never closed
+bool gscGroupLeads(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    if (at < 0 || at >= n)
+        return false;
+    auto open = [](const GscToken& t) {
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(");
+    };
+    const GscToken& t = u.tokenAt(at);
+    if (open(t))
+        return true;
+    // a literal first: the group after its operator ("1 / 0 + (c")
+    if ((t.kind == GscToken::Number || t.kind == GscToken::String) && t.end > at && t.end < n) {
+        const GscToken& op = u.tokenAt(t.end);
+        return op.kind != GscToken::LineEnd && op.type == stOperator;
+    }
+    if (t.kind != GscToken::Other || t.type != stOperator || (t.sym != QLatin1String("-") && t.sym != QLatin1String("+"))
+        || t.end <= at || t.end >= n)
+        return false;
+    return open(u.tokenAt(t.end));
+}
 
 // "(1, 2)": ok where the reader finds a group of it not closed (GscOpenGroup)
 bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int room, GscOpenGroup& g)
@@ -374,12 +408,38 @@ bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, i
 
 bool TGridCalc::compiledGroupOpen()
 {
+    // "return (1 / 0) + (c": the return's value is a statement of its own, read a level deeper,
+    // which the form below takes; the return is read as the reader reads it
+    if (symtype == symCommand && !skip && SDEBUG != 4 && symIs("return")) {
+        if (pos < 0 || pos >= text.size() || gscode::lineEndAt(text, pos))
+            return false;
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(pos);
+        if (t.end <= pos || !gscGroupLeads(u, pos))
+            return false;
+        GscOpenGroup& g = u.openGroups[pos];
+        const int room = kNestLimit - nesting - 2;
+        if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room > g.room)) {
+            gscParseOpenGroup(u, pos, &TGridCalc::keywordOf, this, room, g);
+            g.parsed = true;
+            g.keywords = keywordStamp;
+        }
+        if (!g.ok || (!g.computes && !g.runs) || nesting + 2 + g.depth + signRoom(t) > kNestLimit)
+            return false;
+        symtype = symTransfer;
+        retval.clear();
+        statementrun();
+        retval = current;
+        returning = true;
+        exitflag = skip = true;
+        return true;
+    }
     // the statement's expression opens the group; the reader fails at the symbol found where
     // its close should be, unless its nesting fails first
-    if (symtype != stDelimiter || operandReady || !symChar('(') || sympos < 0 || sympos >= text.size())
+    if (operandReady || sympos < 0 || sympos >= text.size())
         return false;
     GscUnit& u = unit();
-    if (pos != u.tokenAt(sympos).end)
+    if (pos != u.tokenAt(sympos).end || !gscGroupLeads(u, sympos))
         return false;
     GscOpenGroup& g = u.openGroups[sympos];
     // the statement's expression, then one for each group open
@@ -389,7 +449,7 @@ bool TGridCalc::compiledGroupOpen()
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth > kNestLimit)
+    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(sympos)) > kNestLimit)
         return false;
     if (!skip && !g.computes && !openGroupFailsFirst(g))
         return false;

@@ -363,6 +363,19 @@ struct TGridCalc::SubBuild::Builder {
         st.retEnd = valueAt;
         return true;
     }
+    // "return n =\r\nnope": the same with the assignment's value first on a later line
+    [[gnu::noinline]] bool belowAssignedReturn(Stmt& st, int valueAt)
+    {
+        int p = 0, lines = 0;
+        if (!valueBelowEquals(u.tokenAt(valueAt), p, lines) || !onOneLine(st.at, u.tokenAt(valueAt).end))
+            return false;
+        byReader(st, valueAt, 1);
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.formsReturn = true;
+        st.retEnd = valueAt;
+        return true;
+    }
     // "- -1", "h(- -1, 2)" as a statement, and "return h(- -1, 2)": as an assignment's
     // (openedSign); read skipped, the return's word alone is read, its value then on its own
     bool signLeads(int at) const
@@ -3526,6 +3539,10 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
             if (oneLine && partReturn && rangeStarts(t))
                 return rangePart(st, at);
+            if (!oneLine && t.type == stOperator && gscGroupLeads(u, at))
+                return signedGroupStatement(st, at);
+            if (!oneLine && (t.kind == GscToken::Number || t.kind == GscToken::String) && gscGroupLeads(u, at))
+                return literalLedGroupStatement(st, at);
             if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
                 return exprStatement(st, at, false, !oneLine);
             return groupLedStatement(st, at);
@@ -3589,6 +3606,8 @@ struct TGridCalc::SubBuild::Builder {
                 GscAssign a;
                 if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
                     return !oneLine && assignedReturn(st, t.end, a);
+                if (!oneLine && belowAssignedReturn(st, t.end))
+                    return true;
             }
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
@@ -3597,7 +3616,7 @@ struct TGridCalc::SubBuild::Builder {
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
                                 || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end))
-                        || (!oneLine && divisionBeforeBare(st, t.end));
+                        || (!oneLine && divisionBeforeBare(st, t.end)) || (!oneLine && openGroupReturn(st, t.end));
             } else {
                 end = st.x->endPos;
             }
@@ -3848,6 +3867,29 @@ struct TGridCalc::SubBuild::Builder {
         st = was;
         return openGroupFails(st, at);
     }
+    // "- (1 / 0) + (c": a sign before a group the reader finds never closed, as openGroupFails
+    // reads it, the sign's operand a level deeper
+    [[gnu::noinline]] bool signedGroupStatement(Stmt& st, int at)
+    {
+        const Stmt was = st;
+        if (exprStatement(st, at, false, true))
+            return true;
+        st = was;
+        if (!openGroupFails(st, at))
+            return false;
+        st.skipNest += 4;
+        st.groupNest += 4;
+        return true;
+    }
+    // "1 / 0 + (c": a literal first, a group after it the reader finds never closed
+    [[gnu::noinline]] bool literalLedGroupStatement(Stmt& st, int at)
+    {
+        const Stmt was = st;
+        if (exprStatement(st, at, false, true))
+            return true;
+        st = was;
+        return openGroupFails(st, at);
+    }
     // "(1, 2)", "(nope, 2)", "()\r\nend": a group the reader finds never closed. It fails however
     // it is read: run, the reader's statement takes it; read skipped, at the symbol in its close's
     // place, on that symbol's line, unless its groups pass the nesting limit first (the reader's).
@@ -3871,6 +3913,26 @@ struct TGridCalc::SubBuild::Builder {
         st.subFails = g.syntax ? "式の構文エラー" : "')'がありません";
         st.skipFails = true;
         st.failLines = g.lines;
+        return true;
+    }
+
+    // "return (1 / 0) + (c": a value led by a group the reader finds never closed. Run, the word
+    // is read here and the value through the forms the reader's statement tries; read skipped,
+    // the word alone is read, the value then as the list's next statement, led by its group
+    [[gnu::noinline]] bool openGroupReturn(Stmt& st, int valueAt)
+    {
+        if (valueAt >= n)
+            return false;
+        if (!gscGroupLeads(u, valueAt))
+            return false;
+        GscOpenGroup g;
+        if (!gscParseOpenGroup(u, valueAt, &TGridCalc::keywordOf, &c, kNestLimit, g) || g.room >= 0 || g.closeAt < valueAt)
+            return false;
+        byReader(st, valueAt, 1);
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.formsReturn = true;
+        st.retEnd = valueAt;
         return true;
     }
 
@@ -5962,6 +6024,13 @@ struct TGridCalc::SubBuild::Builder {
                 failLines = ln;
                 break;
             }
+            if (state == 2 && t.type == stVariant && t.sym.isEmpty() && t.end < n
+                && u.tokenAt(t.end).kind == GscToken::LineEnd) {
+                // "k(n ' c" ending its line: a text left open, read as a symbol of its own where an
+                // operator should be, ends the argument; the reader wants the ")" there
+                failLines = ln;
+                break;
+            }
             if (state == 2) {
                 if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(",")) {
                     state = 0;
@@ -5975,9 +6044,21 @@ struct TGridCalc::SubBuild::Builder {
                         return false;
                     compared = compared || comparison;
                     state = 1;
+                } else if (isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "mod")) {
+                    // the logic words join comparisons: one may follow each
+                    if (!isOp(t, "mod"))
+                        compared = false;
+                    state = 1;
                 } else {
                     return false;
                 }
+            } else if (t.kind == GscToken::Hash) {
+                // "# 3": the number after it read as the operand
+                if (t.end >= n || u.tokenAt(t.end).kind != GscToken::Number || u.tokenAt(t.end).end <= t.end)
+                    return false;
+                state = 2;
+                p = u.tokenAt(t.end).end;
+                continue;
             } else if (t.kind == GscToken::Name) {
                 if (t.type != stName || keyword(t) != 0 || charAt(u.text, t.end) == QLatin1Char('(')
                     || charAt(u.text, t.end) == QLatin1Char('.'))
