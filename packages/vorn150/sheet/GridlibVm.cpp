@@ -2906,6 +2906,71 @@ void TGridCalc::failBehindOpenings(int start, int at)
     error(QStringLiteral("配列ではありません"));
 }
 
+// "z = c / / 1", "c * and 1": an operator where the reader wants the operand after another
+// (neither a sign nor "not", which lead one): the reader reads the operand before it, then fails
+// at the second operator, crossing the line ends before it. The first symbol of the statement
+// at start; the operand is a literal or a name (found or not, looked up by the caller), before
+// it a plain name and "=" or nothing. Sets operand and returns where the second operator
+// stands, or -1.
+[[gnu::noinline]] static int operatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
+                                                     int& target, int& operand)
+{
+    const int n = int(u.text.size());
+    auto next = [&u, n](int at) { return at < n && u.tokenAt(at).end > at ? u.tokenAt(at).end : -1; };
+    auto plainName = [&](const GscToken& t) {
+        return t.kind == GscToken::Name && !gscode::wordIs(t, "and") && !gscode::wordIs(t, "or") && !gscode::wordIs(t, "xor")
+            && !gscode::wordIs(t, "not") && !gscode::wordIs(t, "mod") && keywordOf(calc, t) == 0;
+    };
+    // a binary operator no sign could be; a slash another follows opens a comment
+    auto binary = [&u, n](const GscToken& t) {
+        if (t.kind == GscToken::Name)
+            return gscode::wordIs(t, "mod") || gscode::wordIs(t, "and") || gscode::wordIs(t, "or") || gscode::wordIs(t, "xor");
+        if (t.kind == GscToken::Slash)
+            return !(t.end < n && u.text.at(t.end) == QLatin1Char('/'));
+        return t.type == stOperator && t.kind == GscToken::Other
+            && (t.sym == QLatin1String("*") || t.sym == QLatin1String("\\") || t.sym == QLatin1String("^")
+                || t.sym == QLatin1String("&") || t.sym == QLatin1String("+") || t.sym == QLatin1String("-"));
+    };
+    target = -1;
+    int at = start;
+    if (at >= n)
+        return -1;
+    if (plainName(u.tokenAt(at))) {
+        const int eq = next(at);
+        if (eq >= 0 && eq < n && u.tokenAt(eq).type == stOperator && u.tokenAt(eq).sym == QLatin1String("=")) {
+            target = at;
+            at = next(eq);
+            if (at < 0 || at >= n)
+                return -1;
+        }
+    }
+    const GscToken& o = u.tokenAt(at);
+    if (!(o.kind == GscToken::Number || o.kind == GscToken::String || plainName(o)))
+        return -1;
+    operand = at;
+    const int op = next(at);
+    if (op < 0 || op >= n || !binary(u.tokenAt(op)))
+        return -1;
+    // only line ends (no comment) between the operators
+    int p = next(op);
+    while (p >= 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
+        for (int i = p; i < u.tokenAt(p).end; ++i) {
+            const QChar ch = u.text.at(i);
+            if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+                return -1;
+        }
+        p = next(p);
+    }
+    if (p < 0 || p >= n)
+        return -1;
+    const GscToken& second = u.tokenAt(p);
+    const bool compare = second.type == stOperator && second.kind == GscToken::Other
+        && (second.sym == QLatin1String("<") || second.sym == QLatin1String(">") || second.sym == QLatin1String("="));
+    if (!compare && !(binary(second) && second.sym != QLatin1String("+") && second.sym != QLatin1String("-")))
+        return -1;
+    return p;
+}
+
 bool TGridCalc::compiledSignAfterSign()
 {
     // "- -1", "h(- -1, 2)", "((+ -1))" as a statement (a return's value is one): the second sign
@@ -2916,6 +2981,34 @@ bool TGridCalc::compiledSignAfterSign()
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
+    if (!skip && pos == u.tokenAt(sympos).end && nesting + 1 <= kNestLimit && !symIs("return")) {
+        int target = -1, operand = -1;
+        if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, sympos, target, operand); at >= 0) {
+            // the names are looked up as the reader reads them: the target, then the operand
+            TSymbol* t = nullptr;
+            if (target >= 0)
+                t = getvarFolded(u.tokenAt(target).sym, u.tokenAt(target).folded, -1);
+            const GscToken& o = u.tokenAt(operand);
+            TSymbol* e = o.kind == GscToken::Name ? getvarFolded(o.sym, o.folded, -1) : nullptr;
+            auto plain = [this](const TSymbol* x) { return x->type == symVariable && !gridProps.contains(x); };
+            if ((!t || plain(t)) && (!e || plain(e))) {
+                ownContext();
+                resolved = nullptr;
+                if (o.kind == GscToken::Name) {
+                    current.name = o.sym;
+                    if (!e)
+                        error(l("エラー：%s は未定義です", o.sym));
+                    loadsym(e);
+                    current.index = -1;
+                }
+                for (int p = sympos; p < at; p = u.tokenAt(p).end)
+                    if (u.tokenAt(p).kind == GscToken::LineEnd)
+                        ++line;
+                resolved = nullptr;
+                error(QStringLiteral("式の構文エラー"));
+            }
+        }
+    }
     if (u.signsMeet < 0)
         u.signsMeet = signsMeetIn(u.text) ? 1 : 0;
     if (!u.signsMeet || pos != u.tokenAt(sympos).end)
