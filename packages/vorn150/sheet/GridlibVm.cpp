@@ -2981,16 +2981,25 @@ bool TGridCalc::compiledSignAfterSign()
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    if (!skip && pos == u.tokenAt(sympos).end && nesting + 1 <= kNestLimit && !symIs("return")) {
+    if (pos == u.tokenAt(sympos).end && nesting + 1 <= kNestLimit && !symIs("return")) {
         int target = -1, operand = -1;
         if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, sympos, target, operand); at >= 0) {
-            // the names are looked up as the reader reads them: the target, then the operand
+            // the names are looked up as the reader reads them: the target, then the operand;
+            // read skipping, neither is
             TSymbol* t = nullptr;
-            if (target >= 0)
+            if (target >= 0 && !skip)
                 t = getvarFolded(u.tokenAt(target).sym, u.tokenAt(target).folded, -1);
             const GscToken& o = u.tokenAt(operand);
-            TSymbol* e = o.kind == GscToken::Name ? getvarFolded(o.sym, o.folded, -1) : nullptr;
+            TSymbol* e = o.kind == GscToken::Name && !skip ? getvarFolded(o.sym, o.folded, -1) : nullptr;
             auto plain = [this](const TSymbol* x) { return x->type == symVariable && !gridProps.contains(x); };
+            if (skip) {
+                for (int p = sympos; p < at; p = u.tokenAt(p).end)
+                    if (u.tokenAt(p).kind == GscToken::LineEnd)
+                        ++line;
+                ownContext();
+                resolved = nullptr;
+                error(QStringLiteral("式の構文エラー"));
+            }
             if ((!t || plain(t)) && (!e || plain(e))) {
                 ownContext();
                 resolved = nullptr;

@@ -71,6 +71,23 @@ TEST(OperatorAfterOperator, NeighboursReadOnAsBefore)
     });
 }
 
+// read skipping, no name is looked up: Subs, properties and names found nowhere alike
+TEST(OperatorAfterOperator, ReadSkipping)
+{
+    runRows({
+            {"exit\r\nw = g / / 1", "", "12行目 : 式の構文エラー", "2 6 10 11 12"},
+            {"if 0 then\r\nSELF = nope * and [[1]]\r\nend\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 12"},
+            {"sub h()\r\nreturn 1\r\nz = c / \r\n* 1\r\nend sub\r\nh()", "", "16行目 : ')'がありません", "2 6 10 11 16 12 12 16"},
+            {"for i = 1 to 0\r\nc mod mod 1\r\nnext\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12"},
+            {"if 1 then\r\nc = 2\r\nelse\r\nCOLCOUNT = 'ab' & < 1\r\nend\r\nc", "", "14行目 : 式の構文エラー", "2 6 10 11 12 14"},
+            {"for i = 1 to 2\r\nc = c + i\r\ncontinue\r\ng - ^ 1\r\nnext\r\nc", "", "14行目 : 式の構文エラー", "2 6 10 11 11 11 12 13 14"},
+            // read on as before
+            {"exit\r\nz = c and not 1\r\nc", "1|integer", "", "2 6 10 11 12 13"},
+            {"if 0 then z = c + - 1\r\nc", "0|integer", "", "2 6 10 11 11 12"},
+            {"if 0 then\r\nz = w / // 1\r\nend\r\nc", "0|integer", "", "2 6 10 11 12 14"},
+    });
+}
+
 // the statement nested to the limit fails at its operator; one level deeper, at the nesting
 TEST(OperatorAfterOperator, AtTheNestingLimit)
 {
