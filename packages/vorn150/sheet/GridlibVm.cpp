@@ -2906,9 +2906,9 @@ void TGridCalc::failBehindOpenings(int start, int at)
     error(QStringLiteral("配列ではありません"));
 }
 
-// "z = c / / 1", "c * and 1": an operator where the reader wants the operand after another
-// (neither a sign nor "not", which lead one): the reader reads the operand before it, then fails
-// at the second operator, crossing the line ends before it. The first symbol of the statement
+// "z = c / / 1", "c * and 1", "z = -c < * 1": an operator where the reader wants the operand
+// after another (neither a sign nor "not", which lead one): the reader reads the operand before
+// it, then fails at the second operator, crossing the line ends before it. The first symbol of the statement
 // at start; the operand is a literal or a name (found or not, looked up by the caller), before
 // it a plain name and "=" or nothing. Sets operand and returns where the second operator
 // stands, or -1.
@@ -2944,13 +2944,33 @@ void TGridCalc::failBehindOpenings(int start, int at)
                 return -1;
         }
     }
+    auto sym = [&u, n](int p, const char* s) {
+        return p >= 0 && p < n && u.tokenAt(p).type == stOperator && u.tokenAt(p).kind == GscToken::Other
+            && u.tokenAt(p).sym == QLatin1String(s);
+    };
+    // one sign before the operand is applied to it (two are a sign after a sign)
+    if (sym(at, "-") || sym(at, "+"))
+        at = next(at);
+    if (at < 0 || at >= n)
+        return -1;
     const GscToken& o = u.tokenAt(at);
     if (!(o.kind == GscToken::Number || o.kind == GscToken::String || plainName(o)))
         return -1;
     operand = at;
-    const int op = next(at);
-    if (op < 0 || op >= n || !binary(u.tokenAt(op)))
+    int op = next(at);
+    if (op < 0 || op >= n)
         return -1;
+    if (sym(op, "<") || sym(op, ">") || sym(op, "=")) {
+        // a comparison takes the ">" or "=" after "<", the "=" after ">", as its own; on one line
+        const int after = next(op);
+        if ((sym(op, "<") && (sym(after, ">") || sym(after, "="))) || (sym(op, ">") && sym(after, "=")))
+            op = after;
+        const int p = next(op);
+        if (p < 0 || p >= n || u.tokenAt(p).kind == GscToken::LineEnd)
+            return -1;
+    } else if (!binary(u.tokenAt(op))) {
+        return -1;
+    }
     // only line ends (no comment) between the operators
     int p = next(op);
     while (p >= 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd) {

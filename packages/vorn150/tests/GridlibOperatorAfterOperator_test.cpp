@@ -71,6 +71,27 @@ TEST(OperatorAfterOperator, NeighboursReadOnAsBefore)
     });
 }
 
+// a sign on the operand, a comparison of one or two symbols as the first operator; over a
+// line end a comparison takes no second symbol
+TEST(OperatorAfterOperator, SignsAndComparisons)
+{
+    runRows({
+            {"z = c < * 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c > < 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c = = 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c < > / 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = x > = ^ 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"c < / 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = -c / / 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = - nope * * 1", "", "11行目 : エラー：nope は未定義です", "2 6 10 11"},
+            {"-'ab' & & 1", "", "11行目 : 式の構文エラー", "2 6 10"},
+            {"z = c < = 1\r\nz", "1|double", "", "2 6 10 11 12"},
+            {"z = c <\r\n* 1\r\nz", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c >\r\n= 1\r\nz", "0|double", "", "2 6 10 11 13"},
+            {"z = -\r\nc / / 1", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+    });
+}
+
 // read skipping, no name is looked up: Subs, properties and names found nowhere alike
 TEST(OperatorAfterOperator, ReadSkipping)
 {
