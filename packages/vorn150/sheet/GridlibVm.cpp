@@ -2910,8 +2910,8 @@ void TGridCalc::failBehindOpenings(int start, int at)
 // after another (neither a sign nor "not", which lead one): the reader reads the operand before
 // it, then fails at the second operator, crossing the line ends before it. The first symbol of the statement
 // at start; the operand is a literal or a name (found or not, looked up by the caller), before
-// it a plain name and "=" or nothing. Sets operand and returns where the second operator
-// stands, or -1.
+// it a plain name and "=" or nothing, or none after the "=" ("z = * 1", operand -1). Sets
+// operand and returns where the failing operator stands, or -1.
 [[gnu::noinline]] static int operatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
                                                      int& target, int& operand)
 {
@@ -2931,7 +2931,14 @@ void TGridCalc::failBehindOpenings(int start, int at)
             && (t.sym == QLatin1String("*") || t.sym == QLatin1String("\\") || t.sym == QLatin1String("^")
                 || t.sym == QLatin1String("&") || t.sym == QLatin1String("+") || t.sym == QLatin1String("-"));
     };
+    // where an operand is wanted, what the reader fails at
+    auto failing = [&](const GscToken& t) {
+        const bool compare = t.type == stOperator && t.kind == GscToken::Other
+            && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="));
+        return compare || (binary(t) && t.sym != QLatin1String("+") && t.sym != QLatin1String("-"));
+    };
     target = -1;
+    operand = -1;
     int at = start;
     if (at >= n)
         return -1;
@@ -2942,6 +2949,9 @@ void TGridCalc::failBehindOpenings(int start, int at)
             at = next(eq);
             if (at < 0 || at >= n)
                 return -1;
+            // "z = * 1": no operand at all
+            if (failing(u.tokenAt(at)))
+                return at;
         }
     }
     auto sym = [&u, n](int p, const char* s) {
@@ -2983,12 +2993,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
     }
     if (p < 0 || p >= n)
         return -1;
-    const GscToken& second = u.tokenAt(p);
-    const bool compare = second.type == stOperator && second.kind == GscToken::Other
-        && (second.sym == QLatin1String("<") || second.sym == QLatin1String(">") || second.sym == QLatin1String("="));
-    if (!compare && !(binary(second) && second.sym != QLatin1String("+") && second.sym != QLatin1String("-")))
-        return -1;
-    return p;
+    return failing(u.tokenAt(p)) ? p : -1;
 }
 
 bool TGridCalc::compiledSignAfterSign()
@@ -3009,8 +3014,9 @@ bool TGridCalc::compiledSignAfterSign()
             TSymbol* t = nullptr;
             if (target >= 0 && !skip)
                 t = getvarFolded(u.tokenAt(target).sym, u.tokenAt(target).folded, -1);
-            const GscToken& o = u.tokenAt(operand);
-            TSymbol* e = o.kind == GscToken::Name && !skip ? getvarFolded(o.sym, o.folded, -1) : nullptr;
+            const GscToken& o = u.tokenAt(operand >= 0 ? operand : at);
+            const bool named = operand >= 0 && o.kind == GscToken::Name;
+            TSymbol* e = named && !skip ? getvarFolded(o.sym, o.folded, -1) : nullptr;
             auto plain = [this](const TSymbol* x) { return x->type == symVariable && !gridProps.contains(x); };
             if (skip) {
                 for (int p = sympos; p < at; p = u.tokenAt(p).end)
@@ -3023,7 +3029,7 @@ bool TGridCalc::compiledSignAfterSign()
             if ((!t || plain(t)) && (!e || plain(e))) {
                 ownContext();
                 resolved = nullptr;
-                if (o.kind == GscToken::Name) {
+                if (named) {
                     current.name = o.sym;
                     if (!e)
                         error(l("エラー：%s は未定義です", o.sym));

@@ -92,6 +92,24 @@ TEST(OperatorAfterOperator, SignsAndComparisons)
     });
 }
 
+// nothing between the "=" and the operator: the target alone looked up; a Sub as the target is
+// called first, a sign or "not" leads an operand
+TEST(OperatorAfterOperator, NoOperandAfterTheEquals)
+{
+    runRows({
+            {"z = * (1)", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"x = and [[1]]\r\nx", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"nope2 = = 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = < 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"for i = 1 to 2\r\nc = i\r\nz = mod 2\r\nnext", "", "13行目 : 式の構文エラー", "2 6 10 11 11 11 12 13"},
+            {"if 0 then\r\nw = ^ 1\r\nend\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 12"},
+            {"w = * 1", "", "11行目 : w：関数呼び出しに'('がありません", "2 6 10 11"},
+            {"z = + 1\r\nz", "1|integer", "", "2 6 10 11 12"},
+            {"z = not 1\r\nz", "0|integer", "", "2 6 10 11 12"},
+            {"z =\r\n* 1\r\nz", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+    });
+}
+
 // read skipping, no name is looked up: Subs, properties and names found nowhere alike
 TEST(OperatorAfterOperator, ReadSkipping)
 {
