@@ -2937,6 +2937,18 @@ void TGridCalc::failBehindOpenings(int start, int at)
             && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="));
         return compare || (binary(t) && t.sym != QLatin1String("+") && t.sym != QLatin1String("-"));
     };
+    // the reader reads on over line ends after an operator or the "=": those only, no comment
+    auto overLineEnds = [&u, n, &next](int p) {
+        while (p >= 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
+            for (int i = p; i < u.tokenAt(p).end; ++i) {
+                const QChar ch = u.text.at(i);
+                if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+                    return -1;
+            }
+            p = next(p);
+        }
+        return p;
+    };
     target = -1;
     operand = -1;
     int at = start;
@@ -2946,7 +2958,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
         const int eq = next(at);
         if (eq >= 0 && eq < n && u.tokenAt(eq).type == stOperator && u.tokenAt(eq).sym == QLatin1String("=")) {
             target = at;
-            at = next(eq);
+            at = overLineEnds(next(eq));
             if (at < 0 || at >= n)
                 return -1;
             // "z = * 1": no operand at all
@@ -2960,7 +2972,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
     };
     // one sign before the operand is applied to it (two are a sign after a sign)
     if (sym(at, "-") || sym(at, "+"))
-        at = next(at);
+        at = overLineEnds(next(at));
     if (at < 0 || at >= n)
         return -1;
     const GscToken& o = u.tokenAt(at);
@@ -2981,16 +2993,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
     } else if (!binary(u.tokenAt(op))) {
         return -1;
     }
-    // only line ends (no comment) between the operators
-    int p = next(op);
-    while (p >= 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
-        for (int i = p; i < u.tokenAt(p).end; ++i) {
-            const QChar ch = u.text.at(i);
-            if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
-                return -1;
-        }
-        p = next(p);
-    }
+    const int p = overLineEnds(next(op));
     if (p < 0 || p >= n)
         return -1;
     return failing(u.tokenAt(p)) ? p : -1;
@@ -3030,13 +3033,16 @@ bool TGridCalc::compiledSignAfterSign()
                 ownContext();
                 resolved = nullptr;
                 if (named) {
+                    for (int p = sympos; p < operand; p = u.tokenAt(p).end)
+                        if (u.tokenAt(p).kind == GscToken::LineEnd)
+                            ++line;
                     current.name = o.sym;
                     if (!e)
                         error(l("エラー：%s は未定義です", o.sym));
                     loadsym(e);
                     current.index = -1;
                 }
-                for (int p = sympos; p < at; p = u.tokenAt(p).end)
+                for (int p = named ? operand : sympos; p < at; p = u.tokenAt(p).end)
                     if (u.tokenAt(p).kind == GscToken::LineEnd)
                         ++line;
                 resolved = nullptr;

@@ -110,6 +110,19 @@ TEST(OperatorAfterOperator, NoOperandAfterTheEquals)
     });
 }
 
+// the line ends after the "=", a sign or the first operator are read over, the error naming the
+// line of what fails; after a comment the value reads on
+TEST(OperatorAfterOperator, OverLineEnds)
+{
+    runRows({
+            {"z =\r\nnope / / 1", "", "12行目 : エラー：nope は未定義です", "2 6 10 11"},
+            {"z =\r\n\r\nc *\r\n/ 1", "", "14行目 : 式の構文エラー", "2 6 10 11"},
+            {"if 0 then\r\nz =\r\n- c ^\r\n^ 1\r\nend", "", "14行目 : 式の構文エラー", "2 6 10 11 12"},
+            {"z = // c\r\n* 1\r\nz", "1|double", "", "2 6 10 11 13"},
+            {"z =\r\nc\r\n/ / 1\r\nz", "", "13行目 : 式の構文エラー", "2 6 10 11"},
+    });
+}
+
 // read skipping, no name is looked up: Subs, properties and names found nowhere alike
 TEST(OperatorAfterOperator, ReadSkipping)
 {
