@@ -2937,7 +2937,8 @@ void TGridCalc::failBehindOpenings(int start, int at)
             && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="));
         return compare || (binary(t) && t.sym != QLatin1String("+") && t.sym != QLatin1String("-"));
     };
-    // the reader reads on over line ends after an operator or the "=": those only, no comment
+    // the reader reads on over line ends after an operator, an operand or the "=": those only, no
+// comment
     auto overLineEnds = [&u, n, &next](int p) {
         while (p >= 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
             for (int i = p; i < u.tokenAt(p).end; ++i) {
@@ -2979,7 +2980,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
     if (!(o.kind == GscToken::Number || o.kind == GscToken::String || plainName(o)))
         return -1;
     operand = at;
-    int op = next(at);
+    int op = overLineEnds(next(at));
     if (op < 0 || op >= n)
         return -1;
     if (sym(op, "<") || sym(op, ">") || sym(op, "=")) {

@@ -110,7 +110,7 @@ TEST(OperatorAfterOperator, NoOperandAfterTheEquals)
     });
 }
 
-// the line ends after the "=", a sign or the first operator are read over, the error naming the
+// the line ends after the "=", a sign, the operand or the first operator are read over, the error naming the
 // line of what fails; after a comment the value reads on
 TEST(OperatorAfterOperator, OverLineEnds)
 {
@@ -120,6 +120,13 @@ TEST(OperatorAfterOperator, OverLineEnds)
             {"if 0 then\r\nz =\r\n- c ^\r\n^ 1\r\nend", "", "14行目 : 式の構文エラー", "2 6 10 11 12"},
             {"z = // c\r\n* 1\r\nz", "1|double", "", "2 6 10 11 13"},
             {"z =\r\nc\r\n/ / 1\r\nz", "", "13行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c\r\n* / 1", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+            {"c\r\n/ / 1", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c\r\n\r\nmod mod 1", "", "13行目 : 式の構文エラー", "2 6 10 11"},
+            {"nope\r\n* * 1", "", "11行目 : エラー：nope は未定義です", "2 6 10 11"},
+            {"exit\r\nc\r\n* * 1", "", "13行目 : 式の構文エラー", "2 6 10 11 12"},
+            {"z = c\r\n< * 1", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+            {"for i = 1 to 2\r\nz = i\r\n* * 1\r\nnext", "", "13行目 : 式の構文エラー", "2 6 10 11 11 11 12"},
     });
 }
 
