@@ -3010,9 +3010,14 @@ bool TGridCalc::compiledSignAfterSign()
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    if (pos == u.tokenAt(sympos).end && nesting + 1 <= kNestLimit && !symIs("return")) {
+    // a return's value is read as a statement of its own, one step more and a level deeper
+    const bool returned = !skip && symIs("return");
+    const int start = returned ? int(pos) : sympos;
+    if (pos == u.tokenAt(sympos).end && nesting + (returned ? 2 : 1) <= kNestLimit
+        && (!returned || (pos < text.size() && !gscode::lineEndAt(text, pos)))
+        && (returned || !symIs("return"))) {
         int target = -1, operand = -1;
-        if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, sympos, target, operand); at >= 0) {
+        if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, target, operand); at >= 0) {
             // the names are looked up as the reader reads them: the target, then the operand;
             // read skipping, neither is
             TSymbol* t = nullptr;
@@ -3031,10 +3036,15 @@ bool TGridCalc::compiledSignAfterSign()
                 error(QStringLiteral("式の構文エラー"));
             }
             if ((!t || plain(t)) && (!e || plain(e))) {
+                if (returned) {
+                    retval.clear();
+                    current.clear();
+                    countStep();
+                }
                 ownContext();
                 resolved = nullptr;
                 if (named) {
-                    for (int p = sympos; p < operand; p = u.tokenAt(p).end)
+                    for (int p = start; p < operand; p = u.tokenAt(p).end)
                         if (u.tokenAt(p).kind == GscToken::LineEnd)
                             ++line;
                     current.name = o.sym;
@@ -3043,7 +3053,7 @@ bool TGridCalc::compiledSignAfterSign()
                     loadsym(e);
                     current.index = -1;
                 }
-                for (int p = named ? operand : sympos; p < at; p = u.tokenAt(p).end)
+                for (int p = named ? operand : start; p < at; p = u.tokenAt(p).end)
                     if (u.tokenAt(p).kind == GscToken::LineEnd)
                         ++line;
                 resolved = nullptr;

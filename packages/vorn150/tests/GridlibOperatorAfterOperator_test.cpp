@@ -130,6 +130,20 @@ TEST(OperatorAfterOperator, OverLineEnds)
     });
 }
 
+// a return's value read as a statement of its own, a step of its own: in Subs, loops, one-line ifs
+TEST(OperatorAfterOperator, Returns)
+{
+    runRows({
+            {"return c / / 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"sub h()\r\nc = 4\r\nreturn nope * * 1\r\nend sub\r\nh()", "", "13行目 : エラー：nope は未定義です", "2 6 10 11 15 12 13 13"},
+            {"return z = c / / 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"for i = 1 to 2\r\nreturn i\r\n^ and [[1]]\r\nnext", "", "13行目 : 式の構文エラー", "2 6 10 11 11 11 12 12"},
+            {"if 1 then return - c & < 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11 11"},
+            {"return * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"sub h()\r\nreturn w / / 1\r\nend sub\r\nh()", "", "12行目 : w：関数呼び出しに'('がありません", "2 6 10 11 14 12 12"},
+    });
+}
+
 // read skipping, no name is looked up: Subs, properties and names found nowhere alike
 TEST(OperatorAfterOperator, ReadSkipping)
 {
@@ -178,6 +192,9 @@ TEST(OperatorAfterOperator, AtTheNestingLimit)
         {forNest(399, "z = c / / 1"), "409行目 : エラー：式の入れ子が深すぎます", 1199},
         {ifForNest(199, "c - * 1"), "409行目 : 式の構文エラー", 800},
         {ifForNest(200, "c - * 1"), "410行目 : エラー：式の入れ子が深すぎます", 802},
+        // a return's value a level deeper still
+        {forNest(396, "return c / / 1"), "407行目 : 式の構文エラー", 1193},
+        {forNest(397, "return c / / 1"), "408行目 : 式の構文エラー", 1196},
     };
     const char* const again = "2行目 : Sub：w は定義済です ";
     for (const Nest& n : nests) {
