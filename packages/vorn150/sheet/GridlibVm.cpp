@@ -2977,7 +2977,9 @@ void TGridCalc::failBehindOpenings(int start, int at)
     if (at < 0 || at >= n)
         return -1;
     const GscToken& o = u.tokenAt(at);
-    if (!(o.kind == GscToken::Number || o.kind == GscToken::String || plainName(o)))
+    // "true" and "false" are read as literals
+    if (!(o.kind == GscToken::Number || o.kind == GscToken::String || o.kind == GscToken::TrueName
+          || o.kind == GscToken::FalseName || plainName(o)))
         return -1;
     operand = at;
     int op = overLineEnds(next(at));
