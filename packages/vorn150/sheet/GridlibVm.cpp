@@ -2913,7 +2913,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
 // it a plain name and "=" or nothing, or none after the "=" ("z = * 1", operand -1). Sets
 // operand and returns where the failing operator stands, or -1.
 [[gnu::noinline]] static int operatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
-                                                     int& target, int& operand)
+                                                     int& target, int& operand, int& groups)
 {
     const int n = int(u.text.size());
     auto next = [&u, n](int at) { return at < n && u.tokenAt(at).end > at ? u.tokenAt(at).end : -1; };
@@ -2974,6 +2974,17 @@ void TGridCalc::failBehindOpenings(int start, int at)
     // one sign before the operand is applied to it (two are a sign after a sign)
     if (sym(at, "-") || sym(at, "+"))
         at = overLineEnds(next(at));
+    // "(c) * * 1": the operand inside groups on its line, each a level deeper, a sign inside too
+    auto delim = [&u, n](int p, const char* s) {
+        return p >= 0 && p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String(s);
+    };
+    groups = 0;
+    while (delim(at, "(")) {
+        ++groups;
+        at = next(at);
+    }
+    if (groups > 0 && (sym(at, "-") || sym(at, "+")))
+        at = next(at);
     if (at < 0 || at >= n)
         return -1;
     const GscToken& o = u.tokenAt(at);
@@ -2982,7 +2993,13 @@ void TGridCalc::failBehindOpenings(int start, int at)
           || o.kind == GscToken::FalseName || plainName(o)))
         return -1;
     operand = at;
-    int op = overLineEnds(next(at));
+    int closed = next(at);
+    for (int i = 0; i < groups; ++i) {
+        if (!delim(closed, ")"))
+            return -1;
+        closed = next(closed);
+    }
+    int op = overLineEnds(closed);
     if (op < 0 || op >= n)
         return -1;
     if (sym(op, "<") || sym(op, ">") || sym(op, "=")) {
@@ -3018,8 +3035,9 @@ bool TGridCalc::compiledSignAfterSign()
     if (pos == u.tokenAt(sympos).end && nesting + (returned ? 2 : 1) <= kNestLimit
         && (!returned || (pos < text.size() && !gscode::lineEndAt(text, pos)))
         && (returned || !symIs("return"))) {
-        int target = -1, operand = -1;
-        if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, target, operand); at >= 0) {
+        int target = -1, operand = -1, groups = 0;
+        if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, target, operand, groups);
+            at >= 0 && nesting + (returned ? 2 : 1) + groups <= kNestLimit) {
             // the names are looked up as the reader reads them: the target, then the operand;
             // read skipping, neither is
             TSymbol* t = nullptr;

@@ -148,6 +148,56 @@ TEST(OperatorAfterOperator, Returns)
     });
 }
 
+// the operand inside groups on its line, each a level deeper: "@@k" is c inside k parentheses
+TEST(OperatorAfterOperator, GroupedOperands)
+{
+    auto grouped = [](std::string s) {
+        for (const char* k : {"398", "399"}) {
+            const std::string at = std::string("@@") + k;
+            for (std::size_t i; (i = s.find(at)) != std::string::npos;)
+                s.replace(i, at.size(), std::string(std::stoul(k), '(') + "c" + std::string(std::stoul(k), ')'));
+        }
+        return s;
+    };
+    const std::vector<std::string> scripts = {
+            "z = (c) * * 1",
+            "z = ((nope)) / / 1",
+            "-(c) & & 1",
+            "z = (-x)\r\n^ ^ 1",
+            "z = (c\r\n) * * 1",
+            "z = @@398 * * 1",
+            "z = @@399 * * 1",
+            "if 0 then\r\nz = @@399 * * 1\r\nend",
+    };
+    const std::vector<std::pair<const char*, const char*>> errors = {
+            {"", "11行目 : 式の構文エラー"},
+            {"", "11行目 : エラー：nope は未定義です"},
+            {"", "11行目 : 式の構文エラー"},
+            {"", "12行目 : 式の構文エラー"},
+            {"", "12行目 : 式の構文エラー"},
+            {"", "11行目 : 式の構文エラー"},
+            {"", "11行目 : エラー：式の入れ子が深すぎます"},
+            {"", "12行目 : エラー：式の入れ子が深すぎます"},
+    };
+    const char* const lines[] = {
+            "2 6 10 11",
+            "2 6 10 11",
+            "2 6 10",
+            "2 6 10 11",
+            "2 6 10 11",
+            "2 6 10 11",
+            "2 6 10 11",
+            "2 6 10 11 12",
+    };
+    std::vector<std::string> texts;
+    for (const std::string& t : scripts)
+        texts.push_back(grouped(t));
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        rows.push_back({texts[i].c_str(), errors[i].first, errors[i].second, lines[i]});
+    runRows(rows);
+}
+
 // read skipping, no name is looked up: Subs, properties and names found nowhere alike
 TEST(OperatorAfterOperator, ReadSkipping)
 {
