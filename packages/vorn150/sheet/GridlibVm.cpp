@@ -2906,12 +2906,12 @@ void TGridCalc::failBehindOpenings(int start, int at)
     error(QStringLiteral("配列ではありません"));
 }
 
-// "z = c / / 1", "c * and 1", "z = -c < * 1": an operator where the reader wants the operand
+// "z = c / / 1", "c * and 1", "z = -(c) < * 1": an operator where the reader wants the operand
 // after another (neither a sign nor "not", which lead one): the reader reads the operand before
-// it, then fails at the second operator, crossing the line ends before it. The first symbol of the statement
-// at start; the operand is a literal or a name (found or not, looked up by the caller), before
-// it a plain name and "=" or nothing, or none after the "=" ("z = * 1", operand -1). Sets
-// operand and returns where the failing operator stands, or -1.
+// it, then fails at the second operator, crossing the line ends before it. The statement's first
+// symbol at start; the operand a literal or a name (found or not, looked up by the caller) inside
+// as many groups as set in groups, before it a plain name and "=" or nothing, or none after the
+// "=" ("z = * 1", operand -1). Returns where the failing operator stands, or -1.
 [[gnu::noinline]] static int operatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
                                                      int& target, int& operand, int& groups)
 {
@@ -2937,8 +2937,8 @@ void TGridCalc::failBehindOpenings(int start, int at)
             && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="));
         return compare || (binary(t) && t.sym != QLatin1String("+") && t.sym != QLatin1String("-"));
     };
-    // the reader reads on over line ends after an operator, an operand or the "=": those only, no
-// comment
+    // the reader reads on over line ends after an operator, an operand or the "=": only those,
+    // no comment
     auto overLineEnds = [&u, n, &next](int p) {
         while (p >= 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
             for (int i = p; i < u.tokenAt(p).end; ++i) {
@@ -3029,12 +3029,12 @@ bool TGridCalc::compiledSignAfterSign()
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    // a return's value is read as a statement of its own, one step more and a level deeper
+    // "z = c / / 1" and the like fail at the second operator (operatorAfterOperatorAt); a return's
+    // value is read as a statement of its own, one step more and a level deeper
     const bool returned = !skip && symIs("return");
     const int start = returned ? int(pos) : sympos;
     if (pos == u.tokenAt(sympos).end && nesting + (returned ? 2 : 1) <= kNestLimit
-        && (!returned || (pos < text.size() && !gscode::lineEndAt(text, pos)))
-        && (returned || !symIs("return"))) {
+        && (!returned || (pos < text.size() && !gscode::lineEndAt(text, pos))) && !(skip && symIs("return"))) {
         int target = -1, operand = -1, groups = 0;
         if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, target, operand, groups);
             at >= 0 && nesting + (returned ? 2 : 1) + groups <= kNestLimit) {
