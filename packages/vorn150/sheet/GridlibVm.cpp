@@ -2964,6 +2964,119 @@ void TGridCalc::failBehindOpenings(int start, int at)
     return -1;
 }
 
+// "z = c / / 1", "c * and 1", "z = -(c) < * 1": an operator where the reader wants the operand
+// after another (neither a sign nor "not", which lead one): the reader reads the operand before
+// it, then fails at the second operator, crossing the line ends before it. The statement's first
+// symbol at start; the operand a literal or a name (found or not, looked up by the caller) inside
+// as many groups as set in groups, before it a plain name and "=" or nothing, or none after the
+// "=" ("z = * 1", operand -1). Returns where the failing operator stands, or -1.
+[[gnu::noinline]] static int operatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
+                                                     int& target, int& operand, int& groups)
+{
+    const int n = int(u.text.size());
+    auto next = [&u, n](int at) { return at < n && u.tokenAt(at).end > at ? u.tokenAt(at).end : -1; };
+    auto plainName = [&](const GscToken& t) {
+        return t.kind == GscToken::Name && !gscode::wordIs(t, "and") && !gscode::wordIs(t, "or") && !gscode::wordIs(t, "xor")
+            && !gscode::wordIs(t, "not") && !gscode::wordIs(t, "mod") && keywordOf(calc, t) == 0;
+    };
+    // a binary operator no sign could be; a slash another follows opens a comment
+    auto binary = [&u, n](const GscToken& t) {
+        if (t.kind == GscToken::Name)
+            return gscode::wordIs(t, "mod") || gscode::wordIs(t, "and") || gscode::wordIs(t, "or") || gscode::wordIs(t, "xor");
+        if (t.kind == GscToken::Slash)
+            return !(t.end < n && u.text.at(t.end) == QLatin1Char('/'));
+        return t.type == stOperator && t.kind == GscToken::Other
+            && (t.sym == QLatin1String("*") || t.sym == QLatin1String("\\") || t.sym == QLatin1String("^")
+                || t.sym == QLatin1String("&") || t.sym == QLatin1String("+") || t.sym == QLatin1String("-"));
+    };
+    // where an operand is wanted, what the reader fails at
+    auto failing = [&](const GscToken& t) {
+        const bool compare = t.type == stOperator && t.kind == GscToken::Other
+            && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="));
+        return compare || (binary(t) && t.sym != QLatin1String("+") && t.sym != QLatin1String("-"));
+    };
+    // the reader reads on over line ends after an operator, an operand or the "=": only those,
+    // no comment
+    auto overLineEnds = [&u, n, &next](int p) {
+        while (p >= 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
+            for (int i = p; i < u.tokenAt(p).end; ++i) {
+                const QChar ch = u.text.at(i);
+                if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+                    return -1;
+            }
+            p = next(p);
+        }
+        return p;
+    };
+    target = -1;
+    operand = -1;
+    int at = start;
+    if (at >= n)
+        return -1;
+    if (plainName(u.tokenAt(at))) {
+        const int eq = next(at);
+        if (eq >= 0 && eq < n && u.tokenAt(eq).type == stOperator && u.tokenAt(eq).sym == QLatin1String("=")) {
+            target = at;
+            at = overLineEnds(next(eq));
+            if (at < 0 || at >= n)
+                return -1;
+            // "z = * 1": no operand at all
+            if (failing(u.tokenAt(at)))
+                return at;
+        }
+    }
+    auto sym = [&u, n](int p, const char* s) {
+        return p >= 0 && p < n && u.tokenAt(p).type == stOperator && u.tokenAt(p).kind == GscToken::Other
+            && u.tokenAt(p).sym == QLatin1String(s);
+    };
+    // one sign before the operand is applied to it (two are a sign after a sign)
+    if (sym(at, "-") || sym(at, "+"))
+        at = overLineEnds(next(at));
+    // "(c) * * 1": the operand inside groups on its line, each a level deeper, a sign inside too
+    auto delim = [&u, n](int p, const char* s) {
+        return p >= 0 && p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String(s);
+    };
+    groups = 0;
+    while (delim(at, "(")) {
+        ++groups;
+        at = next(at);
+    }
+    if (groups > 0 && (sym(at, "-") || sym(at, "+")))
+        at = next(at);
+    if (at < 0 || at >= n)
+        return -1;
+    const GscToken& o = u.tokenAt(at);
+    // "true" and "false" are read as literals
+    if (!(o.kind == GscToken::Number || o.kind == GscToken::String || o.kind == GscToken::TrueName
+          || o.kind == GscToken::FalseName || plainName(o)))
+        return -1;
+    operand = at;
+    int closed = next(at);
+    for (int i = 0; i < groups; ++i) {
+        if (!delim(closed, ")"))
+            return -1;
+        closed = next(closed);
+    }
+    int op = overLineEnds(closed);
+    if (op < 0 || op >= n)
+        return -1;
+    if (sym(op, "<") || sym(op, ">") || sym(op, "=")) {
+        // a comparison takes the ">" or "=" after "<", the "=" after ">", as its own; on one line
+        const int after = next(op);
+        if ((sym(op, "<") && (sym(after, ">") || sym(after, "="))) || (sym(op, ">") && sym(after, "=")))
+            op = after;
+        const int p = next(op);
+        if (p < 0 || p >= n || u.tokenAt(p).kind == GscToken::LineEnd)
+            return -1;
+    } else if (!binary(u.tokenAt(op))) {
+        return -1;
+    }
+    const int p = overLineEnds(next(op));
+    if (p < 0 || p >= n)
+        return -1;
+    return failing(u.tokenAt(p)) ? p : -1;
+}
+
 bool TGridCalc::compiledSignAfterSign()
 {
     // "x = h(1, - -1)" run: a plain target, its value led by a name found nowhere and a list
@@ -2996,6 +3109,58 @@ bool TGridCalc::compiledSignAfterSign()
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
+    // "z = c / / 1" and the like fail at the second operator (operatorAfterOperatorAt); a return's
+    // value is read as a statement of its own, one step more and a level deeper
+    const bool returned = !skip && symIs("return");
+    const int start = returned ? int(pos) : sympos;
+    if (pos == u.tokenAt(sympos).end && nesting + (returned ? 2 : 1) <= kNestLimit
+        && (!returned || (pos < text.size() && !gscode::lineEndAt(text, pos))) && !(skip && symIs("return"))) {
+        int target = -1, operand = -1, groups = 0;
+        if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, target, operand, groups);
+            at >= 0 && nesting + (returned ? 2 : 1) + groups <= kNestLimit) {
+            // the names are looked up as the reader reads them: the target, then the operand;
+            // read skipping, neither is
+            TSymbol* t = nullptr;
+            if (target >= 0 && !skip)
+                t = getvarFolded(u.tokenAt(target).sym, u.tokenAt(target).folded, -1);
+            const GscToken& o = u.tokenAt(operand >= 0 ? operand : at);
+            const bool named = operand >= 0 && o.kind == GscToken::Name;
+            TSymbol* e = named && !skip ? getvarFolded(o.sym, o.folded, -1) : nullptr;
+            auto plain = [this](const TSymbol* x) { return x->type == symVariable && !gridProps.contains(x); };
+            if (skip) {
+                for (int p = sympos; p < at; p = u.tokenAt(p).end)
+                    if (u.tokenAt(p).kind == GscToken::LineEnd)
+                        ++line;
+                ownContext();
+                resolved = nullptr;
+                error(QStringLiteral("式の構文エラー"));
+            }
+            if ((!t || plain(t)) && (!e || plain(e))) {
+                if (returned) {
+                    retval.clear();
+                    current.clear();
+                    countStep();
+                }
+                ownContext();
+                resolved = nullptr;
+                if (named) {
+                    for (int p = start; p < operand; p = u.tokenAt(p).end)
+                        if (u.tokenAt(p).kind == GscToken::LineEnd)
+                            ++line;
+                    current.name = o.sym;
+                    if (!e)
+                        error(l("エラー：%s は未定義です", o.sym));
+                    loadsym(e);
+                    current.index = -1;
+                }
+                for (int p = named ? operand : start; p < at; p = u.tokenAt(p).end)
+                    if (u.tokenAt(p).kind == GscToken::LineEnd)
+                        ++line;
+                resolved = nullptr;
+                error(QStringLiteral("式の構文エラー"));
+            }
+        }
+    }
     if (u.signsMeet < 0)
         u.signsMeet = signsMeetIn(u.text) ? 1 : 0;
     if (!u.signsMeet || pos != u.tokenAt(sympos).end)
