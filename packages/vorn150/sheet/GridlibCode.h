@@ -297,8 +297,9 @@ struct GscExpr {
     // read by gscParseCallFirstExpr, a comparison above the name and one after its lists: the
     // reader's comparison is made once, so a class member's value ends the expression there
     bool listsEndAtCompare = false;
-    // read by gscParseCallTakingNoneExpr, "a + g() * (1))": a class member's value goes on
-    // through the operators binding tighter than the "+" above the name, then the rest
+    // read by gscParseCallTakingNoneExpr, "a + g() * (1))", and gscParseEmptyAfterCallsExpr,
+    // "w(1) + g() * (1))": a class member's value goes on through the operators binding
+    // tighter than the "+" above the name, then the rest
     bool listsTighter = false;
     // the level of the operator above the name so read: 3 a "+", "-" or "&", 2 a comparison,
     // 1 and, or, xor ("1 and g() + (2))"); the class member's value goes on up to it

@@ -2356,9 +2356,15 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     return callFirstExpr(unit, pos, keywordOf, calc, x, 2);
 }
 
+static bool tighterAfterNone(GscUnit& unit, GscExpr& x);
+
 bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    return callFirstExpr(unit, pos, keywordOf, calc, x, 3);
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 3) || x.emptyName < 0)
+        return false;
+    // "w(1) + g() * (2))": the "(" ends the expression there as well, whatever binds after the
+    // lists; a value of a class goes on from them through the tighter operators
+    return emptyNameOnSpine(unit, x, false) || tighterAfterNone(unit, x);
 }
 
 bool gscParseNoneLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
