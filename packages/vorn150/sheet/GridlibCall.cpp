@@ -4119,6 +4119,71 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     return true;
 }
 
+// where the operand after the operator at first starts, "<>", "<=" and ">=" one comparison;
+// -1 where no operator stands there
+static int afterOperator(GscUnit& u, int n, int first)
+{
+    if (first >= n)
+        return -1;
+    const GscToken& op = u.tokenAt(first);
+    if (op.end <= first || op.kind == GscToken::String || op.kind == GscToken::LineEnd)
+        return -1;
+    const bool word = op.kind == GscToken::Name && (wordIs(op, "and") || wordIs(op, "or") || wordIs(op, "xor") || wordIs(op, "mod"));
+    if (!word && !(op.kind == GscToken::Other && op.type == stOperator) && op.kind != GscToken::Slash)
+        return -1;
+    int p = op.end;
+    if (!word && (op.sym == QLatin1String("<") || op.sym == QLatin1String(">")) && p < n) {
+        const GscToken& second = u.tokenAt(p);
+        if (second.end > p && second.kind == GscToken::Other && second.type == stOperator
+            && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">"))))
+            p = second.end;
+    }
+    return p;
+}
+
+// From p on, the reader opens a group or a list past the limit before computing anything: only
+// signs, groups and lists opening, the callees' names and literals each ending an argument stand
+// before it. open: the groups open at p.
+static bool groupPastBeforeAnything(GscUnit& u, int n, int nesting, int p, int open,
+                                    TSymbolType (*keyword)(void*, const GscToken&), void* calc)
+{
+    auto delim = [](const GscToken& t, const char* d) {
+        return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(d);
+    };
+    auto sign = [&](const GscToken& t) {
+        return (t.kind == GscToken::Other && t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
+            || (t.kind == GscToken::Name && wordIs(t, "not"));
+    };
+    while (p < n) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p || t.kind == GscToken::LineEnd)
+            return false;
+        if (delim(t, "(")) {
+            if (nesting + ++open > kNestLimit)
+                return true;
+            p = t.end;
+            continue;
+        }
+        if (sign(t)) {
+            p = t.end;
+            continue;
+        }
+        if (t.end >= n)
+            return false;
+        const GscToken& next = u.tokenAt(t.end);
+        if ((t.kind == GscToken::Number || t.kind == GscToken::String) && delim(next, ",")) {
+            p = next.end;
+            continue;
+        }
+        if (t.kind == GscToken::Name && keyword(calc, t) == 0 && delim(next, "(")) {
+            p = t.end;
+            continue;
+        }
+        return false;
+    }
+    return false;
+}
+
 // ") + h(2)", "()) * h(2)": the rest after the ")" calls, on its own line, as the reader's
 // expression calls from the value held. A Sub taking none ends the expression at its "(": taken
 // last with its lists ending the line, any other the reader's; so is a file read in the rest,
@@ -4197,6 +4262,69 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
             return true;
         }
     };
+    // ") + h(1) + h(((…", ") / 0 + h(((…" past the limit: the operands before the last one down
+    // the value's right-hand spine computed in turn, a call made or a division by zero failing
+    // there, then the last one's group past the limit, nothing computed in it before that. Out
+    // of line: its frame stays off the calls' own.
+    struct ComputedBeforePast {
+        [[gnu::noinline]] static bool run(TGridCalc& c, GscExpr& x, TSymbol** ents, int at, int shape)
+        {
+            GscUnit& u = c.unit();
+            const int n = int(c.text.size());
+            for (int p = c.pos; p < at;) {
+                const GscToken& t = u.tokenAt(p);
+                if (t.end <= p || t.kind == GscToken::LineEnd)
+                    return false;
+                p = t.end;
+            }
+            std::vector<int> lefts;
+            for (int node = x.root; node >= 0 && gscSpineOp(x.nodes[std::size_t(node)].op);) {
+                lefts.push_back(x.nodes[std::size_t(node)].a);
+                node = x.nodes[std::size_t(node)].b;
+            }
+            if (lefts.empty())
+                return false;
+            const GscNode& last = x.nodes[std::size_t(lefts.back())];
+            const int opAt = last.op == GscNode::Lit && last.ref == 0 ? u.tokenAt(at).end : gscNodeEnd(u, x, lefts.back());
+            if (opAt < 0 || opAt >= x.endPos || u.tokenAt(opAt).type != stOperator)
+                return false;
+            // the groups and lists the left operands open stay inside the limit
+            int open = 0;
+            for (int p = u.tokenAt(at).end; p < opAt;) {
+                const GscToken& t = u.tokenAt(p);
+                if (t.end <= p || t.kind == GscToken::LineEnd)
+                    return false;
+                if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                    if (c.nesting + ++open > kNestLimit)
+                        return false;
+                } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                    --open;
+                }
+                p = t.end;
+            }
+            const int from = afterOperator(u, n, opAt);
+            if (open < 0 || from < 0
+                || !groupPastBeforeAnything(u, n, c.nesting, from, open, &TGridCalc::keywordOf, &c))
+                return false;
+            if (shape == 1) {
+                c.getsymbol(); // the first ")", an empty operand
+                c.getsymbol(); // the group's close, the operand held
+            }
+            std::vector<GscValue> lits = x.literals;
+            lits[0].type = c.current.type;
+            lits[0].value = c.current.value;
+            lits[0].text = c.current.text;
+            gscode::FlagFor among(c.chainsInCalls);
+            c.exprBase = c.nesting - 1; // the statement's expression is counted already
+            c.depthShift = 0;
+            c.leadShift = false;
+            c.callsRead = true;
+            for (const int left : lefts)
+                c.evalNode(x, left, ents, lits.data());
+            c.callsRead = false;
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+    };
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const OwnReading own(*this);
@@ -4233,7 +4361,7 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
         for (std::size_t i = 0; i < x.calls.size(); ++i)
             if (ents[x.names.size() + i] == &unboundEntry || ents[x.names.size() + i]->type != symFunction)
                 return false;
-        return heldRestCallsPast(at);
+        return heldRestCallsPast(at) || ComputedBeforePast::run(*this, x, ents, at, shape);
     }
     if (shape == 1) {
         getsymbol(); // the first ")", an empty operand
@@ -4320,8 +4448,7 @@ bool TGridCalc::heldRestWithChains(int at, int shape)
 }
 
 // ") + h(((…", ") * k(1, ((((…" past the limit: the reader fails at the first group or list
-// it opens past it, on the statement's line. Taken where nothing before that is computed: only
-// signs, groups and lists opening, the callees' names and literals each ending an argument.
+// it opens past it, on the statement's line. Taken where nothing before that is computed.
 [[gnu::noinline]] bool TGridCalc::heldRestCallsPast(int at)
 {
     GscUnit& u = unit();
@@ -4332,59 +4459,11 @@ bool TGridCalc::heldRestWithChains(int at, int shape)
             return false;
         p = t.end;
     }
-    auto delim = [](const GscToken& t, const char* d) {
-        return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(d);
-    };
-    auto sign = [&](const GscToken& t) {
-        return (t.kind == GscToken::Other && t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
-            || (t.kind == GscToken::Name && wordIs(t, "not"));
-    };
-    const int first = u.tokenAt(at).end;
-    if (first >= n)
+    const int p = afterOperator(u, n, u.tokenAt(at).end);
+    if (p < 0)
         return false;
-    const GscToken& op = u.tokenAt(first);
-    if (op.end <= first || op.kind == GscToken::String || op.kind == GscToken::LineEnd)
-        return false;
-    const bool word = op.kind == GscToken::Name && (wordIs(op, "and") || wordIs(op, "or") || wordIs(op, "xor") || wordIs(op, "mod"));
-    if (!word && !(op.kind == GscToken::Other && op.type == stOperator) && op.kind != GscToken::Slash)
-        return false;
-    int p = op.end;
-    // "<>", "<=", ">=": one comparison
-    if (!word && (op.sym == QLatin1String("<") || op.sym == QLatin1String(">")) && p < n) {
-        const GscToken& second = u.tokenAt(p);
-        if (second.end > p && second.kind == GscToken::Other && second.type == stOperator
-            && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">"))))
-            p = second.end;
-    }
-    int open = 0;
-    while (p < n) {
-        const GscToken& t = u.tokenAt(p);
-        if (t.end <= p || t.kind == GscToken::LineEnd)
-            return false;
-        if (delim(t, "(")) {
-            ++open;
-            if (nesting + open > kNestLimit)
-                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-            p = t.end;
-            continue;
-        }
-        if (sign(t)) {
-            p = t.end;
-            continue;
-        }
-        if (t.end >= n)
-            return false;
-        const GscToken& next = u.tokenAt(t.end);
-        if ((t.kind == GscToken::Number || t.kind == GscToken::String) && delim(next, ",")) {
-            p = next.end;
-            continue;
-        }
-        if (t.kind == GscToken::Name && keywordOf(this, t) == 0 && delim(next, "(")) {
-            p = t.end;
-            continue;
-        }
-        return false;
-    }
+    if (groupPastBeforeAnything(u, n, nesting, p, 0, &TGridCalc::keywordOf, this))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     return false;
 }
 
