@@ -2388,11 +2388,14 @@ struct TGridCalc::SubRun {
         if (!st.cutPart.empty()) [[unlikely]]
             return divisionThenBare(st);
         if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
-            if (const GscName* nm = nowhereBeforeRange(st))
-                undefinedAlone(st, nm->name);
-            if (const TSymbol* fn = bareBeforeRange(st))
-                listWantedBeforeRange(st, *fn);
-            listWantedOverLines(st, true);
+            // a division read before such a name may fail first: the reader's
+            if (!dividesAny(*st.x)) {
+                if (const GscName* nm = nowhereBeforeRange(st))
+                    undefinedAlone(st, nm->name);
+                if (const TSymbol* fn = bareBeforeRange(st))
+                    listWantedBeforeRange(st, *fn);
+                listWantedOverLines(st, true);
+            }
             c.readerOnBody();
             return byReader(st);
         }
@@ -4447,6 +4450,13 @@ struct TGridCalc::SubRun {
     }
 
     // no call, member, range or division: reading its operands fails only at a name found nowhere
+    static bool dividesAny(const GscExpr& x)
+    {
+        for (const GscNode& nd : x.nodes)
+            if (nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod)
+                return true;
+        return false;
+    }
     static bool noFailingOps(const GscExpr& x)
     {
         if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty())

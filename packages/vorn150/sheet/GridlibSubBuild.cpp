@@ -1611,7 +1611,7 @@ struct TGridCalc::SubBuild::Builder {
     // read from the text cut at the range; only a value whose last step is reading that symbol
     // (one operand, a call or a name) is taken, so nothing of it is computed after the range;
     // read skipping only (skipped), nothing of it is computed at all.
-    bool beforeRange(Stmt& st, int at, bool skipped = false)
+    bool beforeRange(Stmt& st, int at, bool skipped = false, bool divides = false)
     {
         int cand[8], k = 0;
         int p = at;
@@ -1639,7 +1639,7 @@ struct TGridCalc::SubBuild::Builder {
             const GscExpr& x = *st.x;
             int nx = x.endPos, nxLines = 0;
             skipLines(nx, nxLines);
-            if (nx == r && (skipped || readsEndLast(x)) && x.chains.empty() && x.ranges.empty()
+            if (nx == r && (skipped || readsEndLast(x, divides)) && x.chains.empty() && x.ranges.empty()
                 && !readsLists(x) && operandEndsAt(at, x.endPos)) {
                 st.rangeAfter = true;
                 return true;
@@ -1650,17 +1650,18 @@ struct TGridCalc::SubBuild::Builder {
         }
         return false;
     }
-    // "return m" alone on its line, a range first on a later one: the range is read as the
-    // symbol after the one operand the value is (a name found as anything but a plain variable
+    // "return m" alone on its line, a range first on a later one (or on the return's own line,
+    // sameLine): the range is read as the symbol after the value's last operand, a division
+    // over that operand failing once it is read (a name found as anything but a plain variable
     // is left to the reader when run). Read skipped, the reader's.
-    bool returnBeforeRange(Stmt& st, int at)
+    bool returnBeforeRange(Stmt& st, int at, bool sameLine)
     {
-        if (!beforeRange(st, at))
+        if (!beforeRange(st, at, false, true))
             return false;
         const GscExpr& x = *st.x;
         int nx = x.endPos, nxLines = 0;
         skipLines(nx, nxLines);
-        if (nxLines == 0 || x.spanLines != 0 || !x.calls.empty()
+        if ((nxLines == 0 && !sameLine) || x.spanLines != 0 || !x.calls.empty()
             || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at))) {
             st.x = nullptr;
             st.lastName = -1;
@@ -1679,7 +1680,7 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "m + 1", "-m": operations of two operands, signs and nots down the right side to a name or
     // literal whose finishing reads the symbol after it, nothing else read (no call, group or
-    // range) and nothing that can fail over the empty operand a range leaves there
+    // range); a division over the empty operand a range leaves there fails as it is computed
     bool operationsOverEnd(const GscExpr& x, int at) const
     {
         if (!x.chains.empty() || !x.ranges.empty() || readsLists(x))
@@ -1690,30 +1691,36 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             p = t.end;
         }
-        for (const GscNode& m : x.nodes)
+        bool divides = false;
+        for (const GscNode& m : x.nodes) {
+            divides = divides || dividing(m.op);
             if (!(m.op == GscNode::Lit || m.op == GscNode::Var || m.op == GscNode::Neg || m.op == GscNode::Not
-                  || gscPlainBinary(m.op))
+                  || gscPlainBinary(m.op) || dividing(m.op))
                 || m.again)
                 return false;
+        }
         int i = x.root;
         for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
             const GscNode& m = x.nodes[std::size_t(i)];
             if (m.readsEnd)
                 return k > 0 && (m.op == GscNode::Lit || m.op == GscNode::Var);
-            if (m.op == GscNode::Neg || m.op == GscNode::Not)
+            // a division by what a sign leaves over the emptied operand stays the reader's
+            if ((m.op == GscNode::Neg || m.op == GscNode::Not) && !divides)
                 i = m.a; // applied over the emptied operand's number
-            else if (gscPlainBinary(m.op))
+            else if (gscPlainBinary(m.op) || dividing(m.op))
                 i = m.b;
             else
                 return false;
         }
         return false;
     }
+    static bool dividing(GscNode::Op op) { return op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod; }
     // The symbol after the value is read as its last operand finishes; the reader computes
     // what is left of it after that symbol, from the value the symbol's reading leaves (a
     // range's corners computed over it). Taken only where no operation left can fail (no
     // division): its value is never read again, the range leading the statement after it.
-    static bool readsEndLast(const GscExpr& x)
+    // (divides: a division there too, failing once the range is read, as a return computes it)
+    static bool readsEndLast(const GscExpr& x, bool divides = false)
     {
         int i = x.root;
         for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
@@ -1722,7 +1729,7 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             if (m.op == GscNode::Neg || m.op == GscNode::Not)
                 i = m.a;
-            else if (gscPlainBinary(m.op))
+            else if (gscPlainBinary(m.op) || (divides && dividing(m.op)))
                 i = m.b;
             else
                 return false;
@@ -3615,7 +3622,7 @@ struct TGridCalc::SubBuild::Builder {
                     return (!oneLine
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
                                 || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
-                        || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end))
+                        || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end, !oneLine))
                         || (!oneLine && divisionBeforeBare(st, t.end)) || (!oneLine && openGroupReturn(st, t.end));
             } else {
                 end = st.x->endPos;
