@@ -455,7 +455,13 @@ bool TGridCalc::compiledGroupOpen()
     GscUnit& u = unit();
     if (pos != u.tokenAt(sympos).end)
         return false;
-    const int lead = !skip && gettype(symtype) == stName ? assignedGroupAt(u, sympos) : -1;
+    int lead = !skip && gettype(symtype) == stName ? assignedGroupAt(u, sympos) : -1;
+    // "if (1 / 0) + (c then": the condition is read as that statement's expression is
+    if (symtype == symCommand && symIs("if")) {
+        if (pos >= text.size() || gscode::lineEndAt(text, pos) || u.tokenAt(pos).end <= pos || !gscGroupLeads(u, pos))
+            return false;
+        lead = pos;
+    }
     if (lead < 0 && !gscGroupLeads(u, sympos))
         return false;
     const int at = lead < 0 ? sympos : lead;
@@ -471,7 +477,7 @@ bool TGridCalc::compiledGroupOpen()
         return false;
     // "x = (1 / 0) + (c": the target is read first, as a variable or a name found nowhere it
     // calls nothing and fails nothing, and the value fails before anything is assigned
-    if (lead >= 0) {
+    if (lead >= 0 && gettype(symtype) == stName) {
         const GscToken& name = u.tokenAt(sympos);
         const TSymbol* e = getvarFolded(name.sym, name.folded, -1);
         const TSymbolType T = e ? e->valtype : 0;

@@ -1,9 +1,10 @@
-// "x = (1 / 0) + (cnt": an assignment whose value is led by a group the reader finds never
-// closed. The target is read first; the value then fails as the statement led by the group
-// does: what fails first on its line (a division by zero, a name found nowhere), else the
+// "x = (1 / 0) + (cnt" and "if (1 / 0) + (cnt then": an assignment's value or an if's
+// condition led by a group the reader finds never closed. The target is read first; the value
+// or the condition then fails as the statement led by the group does (read skipped, at its
+// close): what fails first on its line (a division by zero, a name found nowhere), else the
 // missing ")" at the symbol standing in its place. Targets the reading calls or reads through
-// fail as they did. Values, errors and their lines, every
-// step limit, run twice with local and global Subs.
+// fail as they did. Values, errors and their lines, every step limit, run twice with local and
+// global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,37 @@ TEST(AssignedOpenGroups, NearTheNestingLimit)
             {inF("x = - " + open + "n / 0) + (cnt"), error, "5 6 11 7 8"},
         });
     }
+}
+
+TEST(AssignedOpenGroups, IfConditions)
+{
+    const char* const zero = "8行目 : ゼロ除算エラー";
+    runRows({
+        {inF("if (1 / 0) + (cnt then v = 1"), zero, "5 6 11 7 8"},
+        {inF("if (n mod v) & (cnt then\r\nv = 1\r\nend"), zero, "5 6 13 7 8"},
+        {inF("if (nope) + (1 / 0 then v = 1"), "8行目 : エラー：nope は未定義です", "5 6 11 7 8"},
+        // the ")" wanted at "then", or at the next line's symbol
+        {inF("if (n / 1) + (cnt then v = 1"), "8行目 : ')'がありません", "5 6 11 7 8"},
+        {inF("if (n) + (cnt\r\nv = 1\r\nend"), "9行目 : ')'がありません", "5 6 13 7 8"},
+        {inF("if - (1 / 0) + (cnt then v = 1"), zero, "5 6 11 7 8"},
+        {inF("if 1 / 0 + (cnt then v = 1 else v = 2"), zero, "5 6 11 7 8"},
+        {inF("if (1 + * 2 then v = 1"), "8行目 : 式の構文エラー", "5 6 11 7 8"},
+        // read skipped: nothing computed, the close fails
+        {inF("if n > 5 then\r\nif (1 / 0) + (cnt then v = 1\r\nend"), "9行目 : ')'がありません", "5 6 13 7 8 9"},
+        {inF("if n > 5 then if (1 / 0) + (cnt then v = 1"), "8行目 : ')'がありません", "5 6 11 7 8 8"},
+        {inF("for i = 1 to 3\r\nif i < 3 then continue\r\nif (i / 0) + (cnt then v = 1\r\nnext"),
+         "10行目 : ')'がありません", "5 6 14 7 8 8 8 9 9 10"},
+    });
+    // near the nesting limit, run and read skipped a level deeper
+    const std::string fits(397, '('), deeper(398, '(');
+    runRows({
+        {inF("if " + fits + "n / 0) + (cnt then v = 1"), zero, "5 6 11 7 8"},
+        {inF("if " + deeper + "n / 0) + (cnt then v = 1"), "8行目 : エラー：式の入れ子が深すぎます", "5 6 11 7 8"},
+        {inF("if n > 5 then\r\nif " + fits.substr(1) + "n) + (cnt then v = 1\r\nend"), "9行目 : ')'がありません",
+         "5 6 13 7 8 9"},
+        {inF("if n > 5 then\r\nif " + fits + "n) + (cnt then v = 1\r\nend"), "9行目 : エラー：式の入れ子が深すぎます",
+         "5 6 13 7 8 9"},
+    });
 }
 
 #undef BUMP
