@@ -1,5 +1,6 @@
 // A statement led by a group never closed (a sign may stand before it): "(1, 2)", "(n\r\nend",
-// "(1 / 0 // c", "- (n) + (c". Its operands
+// "(1 / 0 // c", "- (n) + (c"; a return's value, a plain assignment's value or an if's
+// condition led by one reads it the same way. Its operands
 // are literals, names with no member or list after them and groups of them; a comment ends the
 // expression where it stands. Read skipping, nothing is looked up or computed. Run, each name is
 // looked up where the reader reads it and a division by a literal or by a variable holding a
