@@ -1,5 +1,6 @@
 // A statement led by a group never closed (a sign may stand before it): "(1, 2)", "(n\r\nend",
-// "(1 / 0 // c", "- (n) + (c". Its operands
+// "(1 / 0 // c", "- (n) + (c"; a return's value, a plain assignment's value or an if's
+// condition led by one reads it the same way. Its operands
 // are literals, names with no member or list after them and groups of them; a comment ends the
 // expression where it stands. Read skipping, nothing is looked up or computed. Run, each name is
 // looked up where the reader reads it and a division by a literal or by a variable holding a
@@ -371,6 +372,20 @@ int signRoom(const GscToken& t)
 
 } // namespace
 
+// "x = (1 / 0) + (c": the value's lead after the name at at and its "=", all on one line, or -1
+int assignedGroupAt(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    const GscToken& name = u.tokenAt(at);
+    if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
+        return -1;
+    const GscToken& eq = u.tokenAt(name.end);
+    if (eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("=") || eq.end <= name.end
+        || eq.end >= n)
+        return -1;
+    return gscGroupLeads(u, eq.end) ? eq.end : -1;
+}
+
 // "(", a sign and then "(", or a literal and then an operator: an expression read from at that
 // may open a group never closed
 bool gscGroupLeads(GscUnit& u, int at)
@@ -439,18 +454,37 @@ bool TGridCalc::compiledGroupOpen()
     if (operandReady || sympos < 0 || sympos >= text.size())
         return false;
     GscUnit& u = unit();
-    if (pos != u.tokenAt(sympos).end || !gscGroupLeads(u, sympos))
+    if (pos != u.tokenAt(sympos).end)
         return false;
-    GscOpenGroup& g = u.openGroups[sympos];
+    int lead = !skip && gettype(symtype) == stName ? assignedGroupAt(u, sympos) : -1;
+    // "if (1 / 0) + (c then": the condition is read as that statement's expression is
+    if (symtype == symCommand && symIs("if")) {
+        if (pos >= text.size() || gscode::lineEndAt(text, pos) || u.tokenAt(pos).end <= pos || !gscGroupLeads(u, pos))
+            return false;
+        lead = pos;
+    }
+    if (lead < 0 && !gscGroupLeads(u, sympos))
+        return false;
+    const int at = lead < 0 ? sympos : lead;
+    GscOpenGroup& g = u.openGroups[at];
     // the statement's expression, then one for each group open
     const int room = kNestLimit - nesting - 1;
     if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room > g.room)) {
-        gscParseOpenGroup(u, sympos, &TGridCalc::keywordOf, this, room, g);
+        gscParseOpenGroup(u, at, &TGridCalc::keywordOf, this, room, g);
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(sympos)) > kNestLimit)
+    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(at)) > kNestLimit)
         return false;
+    // "x = (1 / 0) + (c": the target is read first, as a variable or a name found nowhere it
+    // calls nothing and fails nothing, and the value fails before anything is assigned
+    if (lead >= 0 && gettype(symtype) == stName) {
+        const GscToken& name = u.tokenAt(sympos);
+        const TSymbol* e = getvarFolded(name.sym, name.folded, -1);
+        const TSymbolType T = e ? e->valtype : 0;
+        if (e && (e->type != symVariable || gridProps.contains(e) || T == symItem || T == symCellInfo || T == symStrings))
+            return false;
+    }
     if (!skip && !g.computes && !openGroupFailsFirst(g))
         return false;
     line += g.lines;
