@@ -1661,7 +1661,8 @@ struct TGridCalc::SubBuild::Builder {
         const GscExpr& x = *st.x;
         int nx = x.endPos, nxLines = 0;
         skipLines(nx, nxLines);
-        if ((nxLines == 0 && !sameLine) || x.spanLines != 0 || !x.calls.empty()
+        // a division with the range first on a later line is the division-before-a-bare-name form's
+        if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x)) || x.spanLines != 0 || !x.calls.empty()
             || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at))) {
             st.x = nullptr;
             st.lastName = -1;
@@ -1715,6 +1716,13 @@ struct TGridCalc::SubBuild::Builder {
         return false;
     }
     static bool dividing(GscNode::Op op) { return op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod; }
+    static bool dividesIn(const GscExpr& x)
+    {
+        for (const GscNode& m : x.nodes)
+            if (dividing(m.op))
+                return true;
+        return false;
+    }
     // The symbol after the value is read as its last operand finishes; the reader computes
     // what is left of it after that symbol, from the value the symbol's reading leaves (a
     // range's corners computed over it). Taken only where no operation left can fail (no
