@@ -4201,6 +4201,44 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
         || readsFileHere(x))
         return false;
     const bool deep = nesting - 1 + x.nest > kNestLimit;
+    // The rest read from the value held: past the ")" and the group's close (shape 1), the value
+    // held its first literal, the calls read as the rest's own until it is left.
+    struct HeldCalls {
+        TGridCalc& c;
+        std::vector<GscValue> lits;
+        gscode::FlagFor among;
+        HeldCalls(TGridCalc& calc, const GscExpr& x, int shape)
+            : c(calc), lits(held(calc, x, shape)), among(calc.chainsInCalls)
+        {
+            c.exprBase = c.nesting - 1; // the statement's expression is counted already
+            c.depthShift = 0;
+            c.leadShift = false;
+            c.callsRead = true;
+        }
+        static std::vector<GscValue> held(TGridCalc& c, const GscExpr& x, int shape)
+        {
+            if (shape == 1) {
+                c.getsymbol(); // the first ")", an empty operand
+                c.getsymbol(); // the group's close, the operand held
+            }
+            std::vector<GscValue> lits = x.literals;
+            lits[0].type = c.current.type;
+            lits[0].value = c.current.value;
+            lits[0].text = c.current.text;
+            return lits;
+        }
+        // the whole value computed and left as the reader leaves it, its last name resolved
+        void leave(GscExpr& x, TSymbol** ents)
+        {
+            GscValue v = c.evalNode(x, x.root, ents, lits.data());
+            c.callsRead = false;
+            if (const int ln = gscode::lastNameNode(x); ln >= 0) {
+                const GscNode& n = x.nodes[std::size_t(ln)];
+                c.resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+            }
+            c.leaveValue(x, x.root, ents, std::move(v));
+        }
+    };
     // ") + h(1) * g()": the rest's last operand a Sub taking none whose lists end the line. The
     // reader calls it by its name and its "(" ends the expression, the lists read as a statement
     // of their own; false where anything else stands in it. Out of line: its frame stays off
@@ -4236,26 +4274,8 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
                     || (e->type != symFunction && e->type != symVariable))
                     return false;
             }
-            if (shape == 1) {
-                c.getsymbol(); // the first ")", an empty operand
-                c.getsymbol(); // the group's close, the operand held
-            }
-            std::vector<GscValue> lits = x.literals;
-            lits[0].type = c.current.type;
-            lits[0].value = c.current.value;
-            lits[0].text = c.current.text;
-            gscode::FlagFor among(c.chainsInCalls);
-            c.exprBase = c.nesting - 1; // the statement's expression is counted already
-            c.depthShift = 0;
-            c.leadShift = false;
-            c.callsRead = true;
-            GscValue v = c.evalNode(x, x.root, ents, lits.data());
-            c.callsRead = false;
-            if (const int ln = gscode::lastNameNode(x); ln >= 0) {
-                const GscNode& n = x.nodes[std::size_t(ln)];
-                c.resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
-            }
-            c.leaveValue(x, x.root, ents, std::move(v));
+            HeldCalls held(c, x, shape);
+            held.leave(x, ents);
             // a value of a class read the lists: the expression goes on with the operator after them
             if (x.listsBeforeOp)
                 c.classListGoesOn(x, at);
@@ -4306,21 +4326,9 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
             if (open < 0 || from < 0
                 || !groupPastBeforeAnything(u, n, c.nesting, from, open, &TGridCalc::keywordOf, &c))
                 return false;
-            if (shape == 1) {
-                c.getsymbol(); // the first ")", an empty operand
-                c.getsymbol(); // the group's close, the operand held
-            }
-            std::vector<GscValue> lits = x.literals;
-            lits[0].type = c.current.type;
-            lits[0].value = c.current.value;
-            lits[0].text = c.current.text;
-            gscode::FlagFor among(c.chainsInCalls);
-            c.exprBase = c.nesting - 1; // the statement's expression is counted already
-            c.depthShift = 0;
-            c.leadShift = false;
-            c.callsRead = true;
+            HeldCalls held(c, x, shape);
             for (const int left : lefts)
-                c.evalNode(x, left, ents, lits.data());
+                c.evalNode(x, left, ents, held.lits.data());
             c.callsRead = false;
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         }
@@ -4363,26 +4371,7 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
                 return false;
         return heldRestCallsPast(at) || ComputedBeforePast::run(*this, x, ents, at, shape);
     }
-    if (shape == 1) {
-        getsymbol(); // the first ")", an empty operand
-        getsymbol(); // the group's close, the operand held
-    }
-    std::vector<GscValue> lits = x.literals;
-    lits[0].type = current.type;
-    lits[0].value = current.value;
-    lits[0].text = current.text;
-    gscode::FlagFor among(chainsInCalls);
-    exprBase = nesting - 1; // the statement's expression is counted already
-    depthShift = 0;
-    leadShift = false;
-    callsRead = true;
-    GscValue v = evalNode(x, x.root, ents, lits.data());
-    callsRead = false;
-    if (const int ln = gscode::lastNameNode(x); ln >= 0) {
-        const GscNode& n = x.nodes[std::size_t(ln)];
-        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
-    }
-    leaveValue(x, x.root, ents, std::move(v));
+    HeldCalls(*this, x, shape).leave(x, ents);
     return true;
 }
 

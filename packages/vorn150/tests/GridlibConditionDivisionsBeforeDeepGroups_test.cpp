@@ -9,17 +9,7 @@
 
 namespace {
 
-struct ConditionRow {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* text; // after kDeepHead; each "[[e]]" stands for e inside k parentheses
-    int k;
-    const char* value;
-    const char* error;
-    const char* secondValue;
-    const char* secondError;
-};
+using ConditionRow = DeepTwoRunRow;
 
 const std::vector<ConditionRow> kRows = {
         {false, 64, 50000000, "if c / 0 + [[c]] then x = 1\r\nc", 398, "", "11行目 : ゼロ除算エラー", "", "11行目 : ゼロ除算エラー"},
@@ -39,15 +29,7 @@ const std::vector<ConditionRow> kRows = {
 
 TEST(ConditionDivisionsBeforeDeepGroups, OperandsBeforeTheGroupComputed)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(kRows.size());
-    std::vector<TwoRunCase> cases;
-    for (const ConditionRow& r : kRows) {
-        scripts.push_back(kDeepHead + nestedText(r.text, r.k));
-        cases.push_back({r.global, r.depthlimit, r.steplimit, scripts.back().c_str(), r.value, r.error, r.secondValue,
-                         r.secondError});
-    }
-    runTwoRunCases(cases);
+    runDeepTwoRunRows(kRows);
 }
 
 } // namespace

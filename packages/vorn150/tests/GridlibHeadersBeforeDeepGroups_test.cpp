@@ -9,30 +9,7 @@
 
 namespace {
 
-struct NamedRow {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* text; // after kDeepHead; each "[[e]]" stands for e inside k parentheses
-    int k;
-    const char* value;
-    const char* error;
-    const char* secondValue;
-    const char* secondError;
-};
-
-void runRows(const std::vector<NamedRow>& rows)
-{
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    std::vector<TwoRunCase> cases;
-    for (const NamedRow& r : rows) {
-        scripts.push_back(kDeepHead + nestedText(r.text, r.k));
-        cases.push_back({r.global, r.depthlimit, r.steplimit, scripts.back().c_str(), r.value, r.error, r.secondValue,
-                         r.secondError});
-    }
-    runTwoRunCases(cases);
-}
+using NamedRow = DeepTwoRunRow;
 
 // a for's bound one level deeper than a statement: 397 reads its groups, 398 does not
 const std::vector<NamedRow> kNowhere = {
@@ -87,12 +64,12 @@ const std::vector<NamedRow> kDeclaredByACall = {
 
 TEST(HeadersBeforeDeepGroups, NameFoundNowhereBeforeTheGroup)
 {
-    runRows(kNowhere);
+    runDeepTwoRunRows(kNowhere);
 }
 
 TEST(HeadersBeforeDeepGroups, NameDeclaredByACallBeforeTheGroup)
 {
-    runRows(kDeclaredByACall);
+    runDeepTwoRunRows(kDeclaredByACall);
 }
 
 } // namespace

@@ -9,17 +9,7 @@
 
 namespace {
 
-struct HeaderRow {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* text; // after kDeepHead; each "[[e]]" stands for e inside k parentheses
-    int k;
-    const char* value;
-    const char* error;
-    const char* secondValue;
-    const char* secondError;
-};
+using HeaderRow = DeepTwoRunRow;
 
 const std::vector<HeaderRow> kRows = {
         {false, 64, 50000000, "for i = 1 to w(3) - nope + [[w(5)]]\r\nnext\r\nc", 398, "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
@@ -51,15 +41,7 @@ const std::vector<HeaderRow> kRows = {
 
 TEST(LoopHeadersBeforeDeepGroups, LastOperandFailingOnlyInsideTheGroup)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(kRows.size());
-    std::vector<TwoRunCase> cases;
-    for (const HeaderRow& r : kRows) {
-        scripts.push_back(kDeepHead + nestedText(r.text, r.k));
-        cases.push_back({r.global, r.depthlimit, r.steplimit, scripts.back().c_str(), r.value, r.error, r.secondValue,
-                         r.secondError});
-    }
-    runTwoRunCases(cases);
+    runDeepTwoRunRows(kRows);
 }
 
 } // namespace

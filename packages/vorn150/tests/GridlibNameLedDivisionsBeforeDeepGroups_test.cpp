@@ -9,30 +9,7 @@
 
 namespace {
 
-struct DivisionRow {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* text; // after kDeepHead; each "[[e]]" stands for e inside k parentheses
-    int k;
-    const char* value;
-    const char* error;
-    const char* secondValue;
-    const char* secondError;
-};
-
-void runRows(const std::vector<DivisionRow>& rows)
-{
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    std::vector<TwoRunCase> cases;
-    for (const DivisionRow& r : rows) {
-        scripts.push_back(kDeepHead + nestedText(r.text, r.k));
-        cases.push_back({r.global, r.depthlimit, r.steplimit, scripts.back().c_str(), r.value, r.error, r.secondValue,
-                         r.secondError});
-    }
-    runTwoRunCases(cases);
-}
+using DivisionRow = DeepTwoRunRow;
 
 // a for's bound and step stand one level deeper than a statement; read skipping after an exit,
 // down a recursion, under the first step limits
@@ -88,17 +65,17 @@ const std::vector<DivisionRow> kCallsInsideTheGroup = {
 
 TEST(NameLedDivisionsBeforeDeepGroups, ForBoundsAndSteps)
 {
-    runRows(kHeaders);
+    runDeepTwoRunRows(kHeaders);
 }
 
 TEST(NameLedDivisionsBeforeDeepGroups, Statements)
 {
-    runRows(kStatements);
+    runDeepTwoRunRows(kStatements);
 }
 
 TEST(NameLedDivisionsBeforeDeepGroups, CallsInsideTheGroupNeverMade)
 {
-    runRows(kCallsInsideTheGroup);
+    runDeepTwoRunRows(kCallsInsideTheGroup);
 }
 
 } // namespace

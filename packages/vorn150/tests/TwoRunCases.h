@@ -233,6 +233,32 @@ inline void runHeadedDeepRows(const std::vector<HeadedDeepRow>& rows)
     runTwoRunCases(cases);
 }
 
+// A script after kDeepHead, each "[[e]]" e inside k parentheses, and what both runs give.
+struct DeepTwoRunRow {
+    bool global;
+    int depthlimit;
+    long long steplimit;
+    const char* text;
+    int k;
+    const char* value;
+    const char* error;
+    const char* secondValue;
+    const char* secondError;
+};
+
+inline void runDeepTwoRunRows(const std::vector<DeepTwoRunRow>& rows)
+{
+    std::vector<std::string> scripts;
+    scripts.reserve(rows.size());
+    std::vector<TwoRunCase> cases;
+    for (const DeepTwoRunRow& r : rows) {
+        scripts.push_back(kDeepHead + nestedText(r.text, r.k));
+        cases.push_back({r.global, r.depthlimit, r.steplimit, scripts.back().c_str(), r.value, r.error, r.secondValue,
+                         r.secondError});
+    }
+    runTwoRunCases(cases);
+}
+
 inline void runDepthForms(const std::vector<DepthForm>& forms)
 {
     auto deep = [](int k) { return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')'); };
