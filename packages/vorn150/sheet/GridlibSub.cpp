@@ -2322,8 +2322,23 @@ struct TGridCalc::SubRun {
         c.readerOnBody();
         return byReader(st);
     }
+    // each call with its list first on a later line goes to a built-in or to a Sub taking
+    // parameters, as the statement run in another's place was read (Stmt::subBelow)
+    [[gnu::noinline]] bool subsBelowBound(const Stmt& st) const
+    {
+        for (const GscCall& cl : st.x->calls) {
+            if (!cl.listBelow)
+                continue;
+            const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+            if (!e || e->type != symFunction || (!e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1))
+                return false;
+        }
+        return true;
+    }
     Flow runStmt(const Stmt& st)
     {
+        if (!st.subBelow.empty() && !c.skip && subsBelowBound(st.subBelow.front())) [[unlikely]]
+            return runStmt(st.subBelow.front());
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
         if (st.kind == Stmt::Reader) {

@@ -27,6 +27,8 @@ struct TGridCalc::SubBuild::Builder {
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
     bool nameAlone = false; // a return's value read on its own line only (nameReturned)
+    bool subsBelow = false; // a Sub's list first on a later line read as a built-in's (subBelowRun)
+    bool subRefusedBelow = false; // and one was met reading without that
     // Statements built, failed tries counted: a block refused deep inside is tried again at
     // every level the reader then stands at, which grows as the square of the nesting. Past
     // the budget the reader reads on, as past a list's length.
@@ -602,8 +604,17 @@ struct TGridCalc::SubBuild::Builder {
             if (!cl.listBelow)
                 continue;
             const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
-            if (!e || e->type != symFunction || !e->text.isEmpty())
+            if (e && e->type != symFunction)
                 return x;
+            // a Sub taking parameters is called with the list as a built-in is (subBelowRun),
+            // one found nowhere yet may be one once the script's Subs are read: which it is
+            // is told when run
+            if (!e || !e->text.isEmpty()) {
+                if (!subsBelow || (e && c.subDeclOf(*e)->params.size() <= 1)) {
+                    subRefusedBelow = true;
+                    return x;
+                }
+            }
         }
         return y;
     }
@@ -3226,7 +3237,11 @@ struct TGridCalc::SubBuild::Builder {
     bool statement(Stmt& st, bool oneLine)
     {
         const int before = miscounted, failsBefore = miscountFails;
+        const bool refusedBefore = std::exchange(subRefusedBelow, false);
         bool read = statementRead(st, oneLine);
+        if (read && subRefusedBelow && !subsBelow && !nameAlone && !oneLine && ifsInLine == 0 && !partReturn) [[unlikely]]
+            subBelowRun(st, oneLine);
+        subRefusedBelow = refusedBefore;
         if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
             noneLedReturn(st);
         if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
@@ -3242,6 +3257,61 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1;
         }
         return read;
+    }
+
+    // "return n &\r\nh\r\n(n)", h a Sub taking parameters: run, the call is made with the list
+    // below as a built-in's is; read skipping the statement stays as read without it
+    [[gnu::noinline]] void subBelowRun(Stmt& st, bool oneLine)
+    {
+        if (st.kind == Stmt::If || st.kind == Stmt::Loop)
+            return;
+        const int counted = miscounted, fails = miscountFails;
+        Stmt run;
+        run.from = st.from;
+        run.fromLines = st.fromLines;
+        subsBelow = true;
+        const bool read = statementRead(run, oneLine);
+        subsBelow = false;
+        miscounted = counted;
+        miscountFails = fails;
+        // read without it, the list's line may be a statement of its own after this one: only
+        // a return, which leaves before that one, may end elsewhere
+        if (!read || !run.x || !listsBelowIn(*run.x) || run.lines != st.lines
+            || !(run.kind == Stmt::Return || ((run.kind == Stmt::Expr || run.kind == Stmt::Assign) && run.nextAt == st.nextAt))
+            || run.bare || !run.subBelow.empty() || !divisionsBeforeCalls(*run.x, run.x->root, false))
+            return;
+        st.subBelow.push_back(std::move(run));
+    }
+
+    // every division is computed before any Sub's call returns: one after it would name the
+    // line the call leaves, not the one the reader computes it on
+    static bool divisionsBeforeCalls(const GscExpr& x, int node, bool inList)
+    {
+        if (node < 0)
+            return true;
+        const GscNode& nd = x.nodes[std::size_t(node)];
+        if ((nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod) && !inList)
+            return false;
+        if (nd.op == GscNode::Call) {
+            const GscCall& cl = x.calls[std::size_t(nd.ref)];
+            for (int arg : cl.args)
+                // the list below calling nothing, its divisions are computed before the call
+                if (!divisionsBeforeCalls(x, arg, inList || (cl.listBelow && callsUnder(x, arg) == 0)))
+                    return false;
+            return true;
+        }
+        return divisionsBeforeCalls(x, nd.a, inList) && divisionsBeforeCalls(x, nd.b, inList);
+    }
+    static int callsUnder(const GscExpr& x, int node)
+    {
+        if (node < 0)
+            return 0;
+        const GscNode& nd = x.nodes[std::size_t(node)];
+        int k = nd.op == GscNode::Call ? 1 : 0;
+        if (nd.op == GscNode::Call)
+            for (int arg : x.calls[std::size_t(nd.ref)].args)
+                k += callsUnder(x, arg);
+        return k + callsUnder(x, nd.a) + callsUnder(x, nd.b);
     }
 
     bool statementRead(Stmt& st, bool oneLine)
@@ -6295,6 +6365,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.head, params);
         placeNames(st.cutPart, params);
         placeNames(st.heldPass, params);
+        placeNames(st.subBelow, params);
     }
 }
 
@@ -6303,6 +6374,19 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
 // level, and last in a part of an if at that level. After the last of a block's then-part
 // the else-part is read skipping: its steps are counted as the return leaves, so it must be
 // one whose skipping is known.
+// a statement run in another's place leaves the body as that one would
+static void quickBelow(Stmt& st)
+{
+    for (Stmt& r : st.subBelow) {
+        r.quick = st.quick;
+        r.topElse = st.topElse;
+    }
+    for (Stmt& in : st.thenPart)
+        quickBelow(in);
+    for (Stmt& in : st.elsePart)
+        quickBelow(in);
+}
+
 void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
 {
     auto benignNext = [&](const Stmt& r) {
@@ -6329,6 +6413,7 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
             if (st->block && !st->elsePart.empty() && st->elsePart.back().kind == Stmt::Return)
                 st->elsePart.back().quick = true;
         }
+        quickBelow(first);
         // the then-part's return leaves the reader on the else: the else-part's return is read
         // skipping, and the body's loop ends before the symbol it leaves is read as a statement
         if (first.kind == Stmt::If && !first.block && first.hasElse && first.thenPart.size() == 1 && first.thenPart[0].kind == Stmt::Return

@@ -304,6 +304,9 @@ struct Stmt {
     // before a Sub named bare last: those operands cut before the operator ahead of the name,
     // computed first (x is the whole value, its names as read)
     std::vector<Stmt> cutPart;
+    // -- a value calling a Sub named at a line's end with its list first on a later line: the
+    // statement so read, run in its place (read skipping, this one stands as it is read)
+    std::vector<Stmt> subBelow;
 };
 
 struct Body {
