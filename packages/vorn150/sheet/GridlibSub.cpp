@@ -5127,7 +5127,8 @@ struct TGridCalc::SubRun {
             if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
                 name = nowhere;
                 failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
-            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure)) {
+            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure)
+                       && !operandCommentFails(st.leadKind, st.at, from, st.leadName, lines, name, failure)) {
                 const int open = leadListOpens(st.leadKind, st.at, from, st.leadName);
                 if (open >= 0 && open < c.text.size()) {
                     const GscToken& first = c.unit().tokenAt(open);
@@ -5302,6 +5303,105 @@ struct TGridCalc::SubRun {
                 return false;
             }
             argStart = false;
+            p = t.end;
+        }
+        return false;
+    }
+
+    // "return k(n - # 3 and n // c\r\n)", "return k(n 'a\r\n)": in the list of a Sub taking
+    // some, a comment after an operand, or a text left open at its line's end, ends the
+    // argument: the reader wants the list's ")" there, on that line. Before it only literals,
+    // "#" before a number, plain variables (the first found nowhere failing first, on its line)
+    // and operators that cannot fail, the nesting limit well away.
+    bool operandCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int& lines, QString& name,
+                             QString& failure)
+    {
+        const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
+        if (!fn || fn->type != symFunction || fn->text.isEmpty() || c.subDeclOf(*fn)->params.size() <= 1
+            || c.nesting + 16 > kNestLimit)
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        p = leadListOpens(kind, at, p, lead);
+        if (p < 0)
+            return false;
+        lines = 0;
+        bool operand = false, compared = false;
+        std::size_t args = 1; // the parameters follow the Sub's own entry
+        const std::size_t takes = c.subDeclOf(*fn)->params.size() - 1;
+        const auto word = [](const GscToken& t, const char* w) {
+            return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        };
+        while (p < n) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                p = t.end;
+                continue;
+            }
+            const bool comment = t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/');
+            const bool openText = t.type == stVariant && t.sym.isEmpty() && t.end < n
+                                  && u.tokenAt(t.end).kind == GscToken::LineEnd;
+            if (comment || openText) {
+                if (!operand)
+                    return false; // first in an argument or after an operator: argsCommentFails'
+                failure = l("%s：関数呼び出しに')'がありません", fn->name);
+                return true;
+            }
+            if (operand) {
+                if (t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(",")) {
+                    if (++args > takes)
+                        return false; // one too many: the reader's
+                    compared = false;
+                } else if (t.kind == GscToken::Other && t.type == stOperator && t.sym != QLatin1String("\\")) {
+                    // a second comparison at the argument's level ends it there: the reader's own
+                    const bool comparison = t.sym == QLatin1String("=") || t.sym == QLatin1String("<")
+                                            || t.sym == QLatin1String(">") || t.sym == QLatin1String("<>")
+                                            || t.sym == QLatin1String("<=") || t.sym == QLatin1String(">=");
+                    if (comparison && compared)
+                        return false;
+                    compared = compared || comparison;
+                } else if (word(t, "and") || word(t, "or") || word(t, "xor")) {
+                    compared = false; // the logic words join comparisons: one may follow each
+                } else {
+                    return false; // a division, "mod", a list or anything else
+                }
+                operand = false;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::Hash) {
+                // "# 3": the number after it read as the operand
+                if (t.end >= n || u.tokenAt(t.end).kind != GscToken::Number || u.tokenAt(t.end).end <= t.end)
+                    return false;
+                operand = true;
+                p = u.tokenAt(t.end).end;
+                continue;
+            }
+            if (t.kind == GscToken::Name) {
+                if (t.type != stName || keywordOf(&c, t) != 0 || t.end >= n || c.text.at(t.end) == QLatin1Char('(')
+                    || c.text.at(t.end) == QLatin1Char('.'))
+                    return false;
+                const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                if (!v) {
+                    name = t.sym;
+                    return true;
+                }
+                if (!plainVariable(v))
+                    return false;
+            } else if (t.kind == GscToken::Other && t.type == stOperator
+                       && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
+                p = t.end; // a sign: the operand still wanted
+                continue;
+            } else if (t.kind == GscToken::String && t.sym.startsWith(QLatin1Char(')'))) {
+                return false; // taken for the close
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName)) {
+                return false;
+            }
+            operand = true;
             p = t.end;
         }
         return false;
