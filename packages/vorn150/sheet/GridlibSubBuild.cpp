@@ -5985,9 +5985,9 @@ struct TGridCalc::SubBuild::Builder {
     }
     // a return whose list fails failLines below its word, read skipping: after the return's two
     // steps; what follows is read from the end of the line the list closes on (p within the list)
-    bool listFailsAt(Stmt& st, int at, int lines, int p, int ln, int failLines)
+    bool listFailsAt(Stmt& st, int at, int lines, int p, int ln, int failLines, int open = 1)
     {
-        for (int depth = 1; depth > 0;) {
+        for (int depth = open; depth > 0;) {
             if (p >= n)
                 return false;
             const GscToken& t = u.tokenAt(p);
@@ -6019,7 +6019,7 @@ struct TGridCalc::SubBuild::Builder {
         st.listFailLines = failLines;
         st.listFailReturn = true;
         st.listDeep = 0;
-        st.skipNest = 2 + 2 + 1;
+        st.skipNest = 2 + 2 + 1 + 4 * (open - 1); // (each call inside at least that deeper)
         st.skipNames = true;
         st.spanLines = ln; // the next statement's lines are counted from here
         readerLead(st);
@@ -6088,6 +6088,9 @@ struct TGridCalc::SubBuild::Builder {
         // 0: an operand wanted after "(" or ","; 1: after an operator; 2: after an operand
         int p = listAt, ln = 0, failLines = -1, state = 0;
         bool compared = false;
+        // the lists of calls among the arguments read skipping as the leading one's: how
+        // deep, and whether each one's argument had a comparison before its list
+        std::vector<char> outer;
         while (p < n && failLines < 0) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
@@ -6120,6 +6123,10 @@ struct TGridCalc::SubBuild::Builder {
                 if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(",")) {
                     state = 0;
                     compared = false;
+                } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")
+                           && !outer.empty()) {
+                    compared = outer.back() != 0; // the inner call is the outer argument's operand
+                    outer.pop_back();
                 } else if (plainOperator(t) || (t.kind == GscToken::Slash && t.type == stOperator)) {
                     // a second comparison at the argument's level ends it there: the reader's own
                     const bool comparison = t.sym == QLatin1String("=") || t.sym == QLatin1String("<")
@@ -6144,6 +6151,14 @@ struct TGridCalc::SubBuild::Builder {
                 state = 2;
                 p = u.tokenAt(t.end).end;
                 continue;
+            } else if (t.kind == GscToken::Name && t.type == stName && keyword(t) == 0
+                       && charAt(u.text, t.end) == QLatin1Char('(') && outer.size() < 4) {
+                // "k(": a call's list inside, read skipping as the outer one is
+                outer.push_back(compared ? 1 : 0);
+                compared = false;
+                state = 0;
+                p = u.tokenAt(t.end).end;
+                continue;
             } else if (t.kind == GscToken::Name) {
                 if (t.type != stName || keyword(t) != 0 || charAt(u.text, t.end) == QLatin1Char('(')
                     || charAt(u.text, t.end) == QLatin1Char('.'))
@@ -6159,7 +6174,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             p = t.end;
         }
-        return failLines >= 0 && listFailsAt(st, at, lines, p, ln, failLines);
+        return failLines >= 0 && listFailsAt(st, at, lines, p, ln, failLines, 1 + int(outer.size()));
     }
 
     // "return k(n,\r\nnope)", the list not closed on its line: where k is a Sub taking none

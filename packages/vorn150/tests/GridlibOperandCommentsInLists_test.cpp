@@ -2,7 +2,8 @@
 // text left open at its line's end ("return k(n - # 3 and n // c\r\n)"): the reader ends the
 // argument there and wants the list's ")" on that line, after the return's two steps, the
 // operands before it read first. Divisions, too many arguments and a text taken for the close
-// as before. Every step limit, local and global Subs, two runs.
+// as before. Read skipping, the same with calls inside the list. Every step limit, local and
+// global Subs, two runs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,47 @@ TEST(OperandCommentsInLists, SkippedFirstAndTheScriptsOwn)
                    "next\r\nend sub\r\nf(2) & cnt",
               "", "15行目 : )がありません", "5 8 11 12 19 13 13 13 14 14 15 15");
     runScript(SUBS "n = 2\r\nreturn k2(n,\r\nn * 2 // c\r\n)", "", "14行目 : k2：関数呼び出しに')'がありません", "5 8 11 12 13 13");
+}
+
+// read skipping, calls inside the list are read as the leading one: the ")" is wanted at the
+// comment or the open text after an operand however deep, after the return's two steps
+TEST(OperandCommentsInLists, SkippedWithCallsInside)
+{
+    struct Row {
+        const char* value; // the if's block, skipped: the return
+        const char* result;
+        const char* error; // local and global Subs alike, the first run
+        const char* lines; // local Subs: the line each step limit from 1 on fails at
+    };
+    const Row rows[] = {
+        // a text left open in the inner list
+        {"return bump(n, k(n 'a\r\n\r\n))", "", "15行目 : )がありません", "5 8 11 12 21 13 14 15 15"},
+        // a comparison before the inner list and one in it
+        {"return bump(n < k(n = 2 // c\r\n))", "", "15行目 : )がありません", "5 8 11 12 20 13 14 15 15"},
+        // lists inside lists
+        {"return bump(k(k(k(n 'a\r\n))))", "", "15行目 : )がありません", "5 8 11 12 20 13 14 15 15"},
+        // the inner list closed before the comment
+        {"return bump(k(n) // c\r\n)", "", "15行目 : )がありません", "5 8 11 12 20 13 14 15 15"},
+        // what the names are found as is never asked
+        {"return bump(nope(t\r\n// c\r\n))", "", "16行目 : )がありません", "5 8 11 12 21 13 14 15 15"},
+    };
+    for (const Row& r : rows)
+        runScript(std::string(SUBS "sub f(n As Variant)\r\nt = 'abc'\r\nif n > 5 then\r\n") + r.value
+                      + "\r\nend if\r\nreturn 'e'\r\nend sub\r\nf(2) & cnt",
+                  r.result, r.error, r.lines);
+}
+
+// the same at the nesting limit, the Sub calling itself: one level more fails as too deep
+TEST(OperandCommentsInLists, SkippedAtTheNestingLimit)
+{
+    const std::string script = SUBS "sub f(n As Variant)\r\nif n > 0 then\r\nreturn f(n - 1)\r\nend if\r\nif 0 then\r\n"
+                                    "return bump(k(k(k(n 'a\r\n))))\r\nend if\r\nreturn 'e'\r\nend sub\r\nf(";
+    const std::string fits = script + "131)", deeper = script + "132)";
+    const char* defined = "1行目 : Sub：bump は定義済です ";
+    runTwoRunCases({
+        {true, 1000, 100000, fits.c_str(), "", "17行目 : )がありません", "", defined},
+        {true, 1000, 100000, deeper.c_str(), "", "17行目 : エラー：式の入れ子が深すぎます", "", defined},
+    });
 }
 
 #undef SUBS
