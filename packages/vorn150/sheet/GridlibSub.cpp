@@ -5111,7 +5111,10 @@ struct TGridCalc::SubRun {
             // a level to spare against the nesting limit: an operator's operand may stand deeper
             if (!leadPrefixPlain(st))
                 return;
-            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure)) {
+            // "y = 1 & g(x,\r\n// c\r\nx)": a comment in the Sub's list after them, as where it leads
+            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure)
+                && !argsCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 7, lines, name, failure)
+                && !operandCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, lines, name, failure)) {
                 // "y = k & h(,\r\n1)": the Sub's call after them as where it leads
                 const int open = leadListOpens(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName);
                 if (open >= 0 && open < c.text.size()) {

@@ -2,8 +2,8 @@
 // text left open at its line's end ("return k(n - # 3 and n // c\r\n)"): the reader ends the
 // argument there and wants the list's ")" on that line, after the return's two steps, the
 // operands before it read first. Divisions, too many arguments and a text taken for the close
-// as before. Read skipping, the same with calls inside the list. Every step limit, local and
-// global Subs, two runs.
+// as before. Read skipping, the same with calls inside the list; run, after plain operands
+// before the call. Every step limit, local and global Subs, two runs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +108,42 @@ TEST(OperandCommentsInLists, SkippedAtTheNestingLimit)
         {true, 1000, 100000, fits.c_str(), "", "17行目 : )がありません", "", defined},
         {true, 1000, 100000, deeper.c_str(), "", "17行目 : エラー：式の入れ子が深すぎます", "", defined},
     });
+}
+
+// the same where plain operands joined by "&" (or one alone) stand before the Sub's call, a
+// comment first in an argument too: the operands read first, then the list as where it leads
+TEST(OperandCommentsInLists, AfterOperandsBeforeTheCall)
+{
+    const char* subs = "sub g(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub k(a As Variant)\r\nreturn a\r\nend sub\r\n";
+    struct Row {
+        const char* rest; // after the Subs
+        const char* value;
+        const char* error; // local and global Subs alike, the first run
+        const char* lines; // local Subs: the line each step limit from 1 on fails at
+    };
+    const Row rows[] = {
+        // a comment first in an argument, a name after it
+        {"x = 2\r\ny = 1 & g(x,\r\n// c\r\nx * 3) & 4\r\ny", "", "10行目 : g：関数呼び出しに')'がありません", "4 7 8"},
+        // a text left open after an operand
+        {"x = 2\r\ny = x & 'a' & k(x 'a\r\n)\r\ny", "", "8行目 : k：関数呼び出しに')'がありません", "4 7 8"},
+        {"x = 2\r\nreturn x + g(x, // c\r\n1)", "", "9行目 : g：関数呼び出しに')'がありません", "4 7 8 8"},
+        // a name after the comment is never looked up; one before the call fails first
+        {"x = 2\r\ny = 1 & g(x,\r\n// c\r\nnope) & 4\r\ny", "", "10行目 : g：関数呼び出しに')'がありません", "4 7 8"},
+        {"x = 2\r\ny = nope & g(x, // c\r\n1)\r\ny", "", "8行目 : エラー：nope は未定義です", "4 7 8"},
+        // an operator after the comment goes on with the argument
+        {"x = 2\r\ny = 1 & g(x,\r\n// c\r\n+ 3) & 4\r\ny", "1234|string", "", "4 7 8 2 2 11"},
+        // a division before the call
+        {"x = 2\r\ny = x / 0 & g(x, // c\r\n1)\r\ny", "", "8行目 : ゼロ除算エラー", "4 7 8"},
+    };
+    for (const Row& r : rows) {
+        const std::string script = std::string(subs) + r.rest;
+        SCOPED_TRACE(script);
+        runTwoRunCases({
+            {false, 64, 100000, script.c_str(), r.value, r.error, r.value, r.error},
+            {true, 64, 100000, script.c_str(), r.value, r.error, "", "1行目 : Sub：g は定義済です "},
+        });
+        runStepSweep({false, script.c_str(), r.lines, r.value, r.error, r.value, r.error}, "g");
+    }
 }
 
 #undef SUBS
