@@ -3240,7 +3240,7 @@ struct TGridCalc::SubBuild::Builder {
         const bool refusedBefore = std::exchange(subRefusedBelow, false);
         bool read = statementRead(st, oneLine);
         if (read && subRefusedBelow && !subsBelow && !nameAlone && !oneLine && ifsInLine == 0 && !partReturn) [[unlikely]]
-            subBelowRun(st, oneLine);
+            subBelowRun(st);
         subRefusedBelow = refusedBefore;
         if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
             noneLedReturn(st);
@@ -3260,8 +3260,10 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // "return n &\r\nh\r\n(n)", h a Sub taking parameters: run, the call is made with the list
-    // below as a built-in's is; read skipping the statement stays as read without it
-    [[gnu::noinline]] void subBelowRun(Stmt& st, bool oneLine)
+    // below as a built-in's is; read skipping the statement stays as read without it. Not a
+    // one-line if's part: skipped, its list's line is a statement of the list. The one run in
+    // its place is never quick: the reader reads on from where it ends.
+    [[gnu::noinline]] void subBelowRun(Stmt& st)
     {
         if (st.kind == Stmt::If || st.kind == Stmt::Loop)
             return;
@@ -3270,7 +3272,7 @@ struct TGridCalc::SubBuild::Builder {
         run.from = st.from;
         run.fromLines = st.fromLines;
         subsBelow = true;
-        const bool read = statementRead(run, oneLine);
+        const bool read = statementRead(run, false);
         subsBelow = false;
         miscounted = counted;
         miscountFails = fails;
@@ -6389,19 +6391,6 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
 // level, and last in a part of an if at that level. After the last of a block's then-part
 // the else-part is read skipping: its steps are counted as the return leaves, so it must be
 // one whose skipping is known.
-// a statement run in another's place leaves the body as that one would
-static void quickBelow(Stmt& st)
-{
-    for (Stmt& r : st.subBelow) {
-        r.quick = st.quick;
-        r.topElse = st.topElse;
-    }
-    for (Stmt& in : st.thenPart)
-        quickBelow(in);
-    for (Stmt& in : st.elsePart)
-        quickBelow(in);
-}
-
 void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
 {
     auto benignNext = [&](const Stmt& r) {
@@ -6428,7 +6417,6 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
             if (st->block && !st->elsePart.empty() && st->elsePart.back().kind == Stmt::Return)
                 st->elsePart.back().quick = true;
         }
-        quickBelow(first);
         // the then-part's return leaves the reader on the else: the else-part's return is read
         // skipping, and the body's loop ends before the symbol it leaves is read as a statement
         if (first.kind == Stmt::If && !first.block && first.hasElse && first.thenPart.size() == 1 && first.thenPart[0].kind == Stmt::Return
