@@ -6162,9 +6162,10 @@ struct TGridCalc::SubRun {
             // a built-in named bare fails on the line of the symbol after it: the reader's
             if (ents[i]->type != symFunction || ents[i]->text.isEmpty())
                 return false;
-            // an assignment's or a held value's bare Sub is called after the calls standing
-            // behind it: the reader calls it first
+            // an assignment's or a held value's bare Sub standing before the calls behind it
+            // runs on its name's line, where a call too deep fails too
             if ((st.kind == Stmt::Assign || gscHeldLed(x))
+                && (x.bare[i].lineAt < 0 || x.bare[i].linesAfter != st.spanLines - x.bare[i].lineAt)
                 && std::any_of(x.calls.begin(), x.calls.end(), [&](const GscCall& cl) { return cl.end > x.bare[i].end; }))
                 return false;
             called = true;
