@@ -1,6 +1,7 @@
 // Assignments and held returns over line ends where a Sub called by its bare name stands before
 // calls with lists: the bare Sub runs on its name's line, before the calls after it, each call
-// on its own line, the value computed on its last. h adds 10 to c, g counts its calls in c;
+// on its own line, the value computed on its last; and a Sub wanting its list named bare after
+// calls. h adds 10 to c, g counts its calls in c;
 // a local Sub in f sees neither c. The steps at each limit, local and global Subs, two runs.
 #include "TwoRunCases.h"
 
@@ -68,6 +69,28 @@ TEST(BareSubsBeforeCalls, HeldReturns)
          "", kNoC, "h10h/0/21|string", "", "2 6 10 19 11 11 11 12 12 13 13 16 12 12 13 13 3"},
         {"sub f(n As Variant)\r\nreturn then\r\n& h\r\n& g(n / 0)\r\nend sub\r\nf(2)", "", kNoC, "",
          "13行目 : ゼロ除算エラー", "2 6 10 15 11 11 3"},
+    };
+    runRows(rows, sizeof rows / sizeof rows[0]);
+}
+
+// A Sub taking a parameter (or a built-in) named bare on a later line after calls: the calls
+// before it are made on their lines, then it fails for want of its list on the line of the
+// symbol after its name
+TEST(BareSubsBeforeCalls, ListWantedAfterCalls)
+{
+    const std::string p = "sub p(a As Variant)\r\nreturn a / 0\r\nend sub\r\n";
+    const char* const wanted14 = "14行目 : p：関数呼び出しに'('がありません";
+    const char* const wanted15 = "15行目 : p：関数呼び出しに'('がありません";
+    const char* const wanted16 = "16行目 : p：関数呼び出しに'('がありません";
+    const char* const len15 = "15行目 : LEN：関数呼び出しに'('がありません";
+    const Row rows[] = {
+        {p + "return LEN('ab') &\r\np", "", wanted14, "", wanted14, "2 6 10 13 13"},
+        {p + "x = g(2) +\r\ng(1)\r\n- p\r\nx", "", wanted16, "", wanted16, "2 6 10 13 7 8 8 7 8 8"},
+        // a bare Sub, then a call, then p past a blank line
+        {p + "return h & g(c) &\r\n\r\np", "", wanted15, "", wanted15, "2 6 10 13 13 3 4 4 7 8 8"},
+        {p + "g(1) &\r\nLEN\r\nc", "", len15, "", len15, "2 6 10 13 7 8 8"},
+        {p + "sub f(n As Variant)\r\nreturn n &\r\nLEN(n) & p\r\nend sub\r\nf(1)", "", wanted16, "", wanted16,
+         "2 6 10 13 17 14 14"},
     };
     runRows(rows, sizeof rows / sizeof rows[0]);
 }
