@@ -4364,7 +4364,10 @@ struct TGridCalc::SubRun {
             || cl.linesAfter != x.spanLines - cl.lineAt || cl.emptyArgOf >= 0)
             return false;
         TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
-        if (!e || e->type != symFunction)
+        if (!e || e->type != symFunction || cl.args.empty())
+            return false;
+        // a Sub taking none is called by its bare name, its list read as a statement of its own
+        if (!e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1)
             return false;
         for (const char* f : {"inport", "run", "insert", "item", "setitem"})
             if (cl.name.name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)

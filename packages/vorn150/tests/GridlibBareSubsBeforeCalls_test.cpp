@@ -79,6 +79,7 @@ TEST(BareSubsBeforeCalls, HeldReturns)
 TEST(BareSubsBeforeCalls, ListWantedAfterCalls)
 {
     const std::string p = "sub p(a As Variant)\r\nreturn a / 0\r\nend sub\r\n";
+    const std::string t = "sub t()\r\nreturn 4\r\nend sub\r\n";
     const char* const wanted14 = "14行目 : p：関数呼び出しに'('がありません";
     const char* const wanted15 = "15行目 : p：関数呼び出しに'('がありません";
     const char* const wanted16 = "16行目 : p：関数呼び出しに'('がありません";
@@ -91,6 +92,11 @@ TEST(BareSubsBeforeCalls, ListWantedAfterCalls)
         {p + "g(1) &\r\nLEN\r\nc", "", len15, "", len15, "2 6 10 13 7 8 8"},
         {p + "sub f(n As Variant)\r\nreturn n &\r\nLEN(n) & p\r\nend sub\r\nf(1)", "", wanted16, "", wanted16,
          "2 6 10 13 17 14 14"},
+        // a Sub taking none called with "()" is called by its name, the value ending there:
+        // the name wanting its list is never read as the value's
+        {p + t + "sub f(n As Variant)\r\nreturn then\r\n& t() * LEN\r\nend sub\r\nf(1)", "4|string", "", "4|string", "",
+         "2 6 10 13 16 20 17 17 14 14"},
+        {p + t + "return g(1) & t() &\r\np", "54|string", "", "54|string", "", "2 6 10 13 16 16 7 8 8 14 14"},
     };
     runRows(rows, sizeof rows / sizeof rows[0]);
 }
