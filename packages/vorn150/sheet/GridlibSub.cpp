@@ -4180,21 +4180,34 @@ struct TGridCalc::SubRun {
         if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         GscExpr& x = *st.x;
-        if (x.names.empty() || x.bare.size() != x.names.size() || !x.calls.empty() || !x.chains.empty()
-            || !x.ranges.empty() || TGridCalc::readsFileHere(x))
+        if (x.names.empty() || x.bare.size() != x.names.size() || !x.chains.empty() || !x.ranges.empty()
+            || TGridCalc::readsFileHere(x) || (!x.calls.empty() && onLine))
             return;
         c.readerOnBody();
         GscUnit& u = c.unit();
         int lines = 0;
-        std::vector<std::size_t> called; // Subs called by their bare names before it, in turn
+        // Subs called by their bare names and calls with lists before it, in turn (calls:
+        // past the names); a call's list read on its name's line, holding no call
+        std::vector<std::size_t> called;
+        std::size_t nextCall = 0;
+        int listEnd = -1;
         for (int p = valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return;
             if (t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\")))
                 return; // a division or a comment: read on their own
+            if (p >= listEnd)
+                listEnd = -1;
             if (t.kind == GscToken::LineEnd) {
+                if (listEnd >= 0)
+                    return;
                 ++lines;
+            } else if (t.kind == GscToken::Name && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('(')) {
+                if (listEnd >= 0 || nextCall >= x.calls.size() || !callBeforeListWanted(x, nextCall, t))
+                    return;
+                listEnd = x.calls[nextCall].end;
+                called.push_back(x.names.size() + nextCall++);
             } else if (t.kind == GscToken::Name) {
                 if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
                     return;
@@ -4211,11 +4224,13 @@ struct TGridCalc::SubRun {
                     }
                     if (e->type == symFunction) {
                         if (!c.namedBareWithoutList(x, i)) {
-                            if (onLine || e->text.isEmpty() || !bareCallable(x, i))
+                            if (onLine || listEnd >= 0 || e->text.isEmpty() || !bareCallable(x, i))
                                 return;
                             called.push_back(i);
                             break;
                         }
+                        if (listEnd >= 0 || nextCall != x.calls.size())
+                            return; // a call after it, or this one inside a list
                         const bool corners = onLine && gscode::readOnAfter(u, t) >= x.endPos && !plainRangeAfter(t.end);
                         if (corners && (!called.empty() || !callRangeAfter(t.end)))
                             return;
@@ -4354,21 +4369,75 @@ struct TGridCalc::SubRun {
         return !subMayTouch(*ents[i], x, ents.data(), x.names.size() - 1, seen);
     }
 
+    // The call k of x, its name at t, made before a Sub wanting its list: found as a Sub or a
+    // built-in, its list on its name's line holding plain variables and literals alone, made on
+    // that line; a global Sub one that names none of the value's names
+    bool callBeforeListWanted(GscExpr& x, std::size_t k, const GscToken& t)
+    {
+        const GscCall& cl = x.calls[k];
+        if (cl.name.folded != t.folded || cl.end <= t.end || cl.listed || cl.lineAt < 0 || cl.argOf >= 0
+            || cl.linesAfter != x.spanLines - cl.lineAt || cl.emptyArgOf >= 0)
+            return false;
+        TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+        if (!e || e->type != symFunction || cl.args.empty())
+            return false;
+        // a Sub taking none is called by its bare name, its list read as a statement of its own
+        if (!e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1)
+            return false;
+        for (const char* f : {"inport", "run", "insert", "item", "setitem"})
+            if (cl.name.name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+                return false;
+        GscUnit& u = c.unit();
+        for (int p = t.end; p < cl.end;) {
+            const GscToken& a = u.tokenAt(p);
+            if (a.end <= p || a.kind == GscToken::LineEnd || a.kind == GscToken::Hash)
+                return false;
+            if (a.kind == GscToken::Name) {
+                const TSymbol* v = c.getvarFolded(a.sym, a.folded, -1);
+                if (!v || v->type != symVariable || c.gridProps.contains(v) || (v->valtype & symArray)
+                    || v->valtype == symCellInfo || v->valtype == symStrings || v->valtype == symItem
+                    || v->valtype == symRange)
+                    return false;
+            } else if (a.kind != GscToken::Other && a.kind != GscToken::Number && a.kind != GscToken::String) {
+                return false;
+            }
+            p = gscode::readOnAfter(u, a);
+        }
+        if (!c.globaldef || e->text.isEmpty())
+            return true;
+        std::vector<TSymbol*> ents(x.names.size());
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (!ents[i])
+                return false;
+        }
+        // nor the calls' own names, which it might declare anew
+        for (const GscCall& other : x.calls)
+            if (e->text.contains(other.name.name, Qt::CaseInsensitive) && &other != &cl)
+                return false;
+        std::vector<const TSymbol*> seen;
+        return x.names.empty() || !subMayTouch(*e, x, ents.data(), x.names.size() - 1, seen);
+    }
+
     // "return g +\r\nLEN": the Subs called bare before the one wanting its list run on their
     // names' lines, in turn, then the call fails for want of its list
     [[noreturn, gnu::noinline]] void callsThenListWanted(const Stmt& st, const std::vector<std::size_t>& called,
                                                           int lines, int nameEnd, const TSymbol& fn)
     {
         GscExpr& x = *st.x;
-        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
-        for (std::size_t k = 0; k < x.names.size(); ++k)
+        const std::size_t names = x.names.size();
+        std::vector<TSymbol*> ents(names + x.calls.size(), &TGridCalc::unboundEntry);
+        for (std::size_t k = 0; k < names; ++k)
             if (TSymbol* e = c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
                 ents[k] = e;
+        for (std::size_t k = 0; k < x.calls.size(); ++k)
+            ents[names + k] = c.getvarFolded(x.calls[k].name.name, x.calls[k].name.folded, -1);
         const Entered entered(*this, st, st.kind == Stmt::Return);
         const int last = base + st.lines + st.spanLines;
         for (const std::size_t i : called)
             for (std::size_t n = 0; n < x.nodes.size(); ++n)
-                if (x.nodes[n].op == GscNode::Var && x.nodes[n].ref == int(i)) {
+                if (x.nodes[n].op == (i < names ? GscNode::Var : GscNode::Call)
+                    && x.nodes[n].ref == int(i < names ? i : i - names)) {
                     c.line = last; // each call counts back to its name's line
                     c.evalNode(x, int(n), ents.data(), x.literals.data());
                     break;
@@ -6280,9 +6349,10 @@ struct TGridCalc::SubRun {
             // a built-in named bare fails on the line of the symbol after it: the reader's
             if (ents[i]->type != symFunction || ents[i]->text.isEmpty())
                 return false;
-            // an assignment's or a held value's bare Sub is called after the calls standing
-            // behind it: the reader calls it first
+            // an assignment's or a held value's bare Sub standing before the calls behind it
+            // runs on its name's line, where a call too deep fails too
             if ((st.kind == Stmt::Assign || gscHeldLed(x))
+                && (x.bare[i].lineAt < 0 || x.bare[i].linesAfter != st.spanLines - x.bare[i].lineAt)
                 && std::any_of(x.calls.begin(), x.calls.end(), [&](const GscCall& cl) { return cl.end > x.bare[i].end; }))
                 return false;
             called = true;

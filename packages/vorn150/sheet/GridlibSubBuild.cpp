@@ -715,9 +715,17 @@ struct TGridCalc::SubBuild::Builder {
         spannedCallsAssign(st, a, std::move(x));
         return true;
     }
+    // a Sub called by its bare name runs on its name's line (a call too deep fails there)
+    static void bareOnTheirLines(GscExpr& x)
+    {
+        for (GscCall& cl : x.bare)
+            if (cl.lineAt >= 0 && cl.lineAt <= x.spanLines)
+                cl.linesAfter = x.spanLines - cl.lineAt;
+    }
     // the assignment of a value with calls over line ends, one step on its last line
     GscExpr* spannedCallsAssign(Stmt& st, const GscAssign& a, std::unique_ptr<GscExpr> x)
     {
+        bareOnTheirLines(*x);
         b.exprs.push_back(std::move(x));
         GscExpr* y = b.exprs.back().get();
         st.kind = Stmt::Assign;
@@ -3118,6 +3126,7 @@ struct TGridCalc::SubBuild::Builder {
             if (!gscParseHeldArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
                 return false;
         }
+        bareOnTheirLines(*x);
         b.exprs.push_back(std::move(x));
         GscExpr* v = b.exprs.back().get();
         st.kind = Stmt::Return;
