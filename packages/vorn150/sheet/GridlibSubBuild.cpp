@@ -3480,9 +3480,11 @@ struct TGridCalc::SubBuild::Builder {
                         divBareAssign(st, a, at);
                     return true;
                 }
+                if (!x && openGroupAssign(st, a, oneLine))
+                    return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
-            if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
+            if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t) || openGroupBelow(st, t)))
                 return true;
             if (!oneLine && callsBelowEquals(st, t))
                 return true;
@@ -3700,6 +3702,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
             }
+            if (!x && openGroupIf(st, t.end))
+                return true;
             if (!x || thenAt >= n)
                 return false;
             const GscToken& th = u.tokenAt(thenAt);
@@ -3928,6 +3932,85 @@ struct TGridCalc::SubBuild::Builder {
         st.subFails = g.syntax ? "式の構文エラー" : "')'がありません";
         st.skipFails = true;
         st.failLines = g.lines;
+        return true;
+    }
+
+    // "x = (1 / 0) + (c": an assignment whose value, on the "="'s line, is led by a group the
+    // reader finds never closed. Run, the reader's statement takes it; read skipped, the target
+    // is a plain name read with nothing looked up and the value fails as the statement led by
+    // the group does (a sign before it reads it a level deeper)
+    // In a one-line if's part it ends the if's line, as the statement the if reads fails there.
+    [[gnu::noinline]] bool openGroupAssign(Stmt& st, const GscAssign& a, bool oneLine)
+    {
+        const int lead = a.exprStart;
+        if (lead >= n || !gscGroupLeads(u, lead))
+            return false;
+        if (!signedOpenGroup(st, lead))
+            return false;
+        if (oneLine)
+            endsItsLine(st, lead);
+        return true;
+    }
+    [[gnu::noinline]] bool signedOpenGroup(Stmt& st, int lead)
+    {
+        const GscToken& f = u.tokenAt(lead);
+        if (!openGroupFails(st, lead))
+            return false;
+        if (f.kind == GscToken::Other && f.type == stOperator) {
+            st.skipNest += 4;
+            st.groupNest += 4;
+        }
+        return true;
+    }
+    // "x =\r\n(1 / 0) + (c": the value on a later line, the line ends before it counted
+    [[gnu::noinline]] bool openGroupBelow(Stmt& st, const GscToken& t)
+    {
+        int p = 0, lines = 0;
+        if (!valueBelowEquals(t, p, lines) || !gscGroupLeads(u, p) || !signedOpenGroup(st, p))
+            return false;
+        st.nextLines += lines;
+        st.failLines += lines;
+        return true;
+    }
+    void endsItsLine(Stmt& st, int from)
+    {
+        st.nextAt = lineRest(from);
+        st.nextLines = st.lines;
+    }
+
+    // "if (1 / 0) + (c then v = 1": a one-line if whose condition is led by a group the reader
+    // finds never closed. It fails at the condition however it is read (the reader's statement
+    // takes it run and skipped), so nothing of its parts is read; the if ends with its line,
+    // taken only where nothing on the line could open a block going on below it
+    [[gnu::noinline]] bool openGroupIf(Stmt& st, int condAt)
+    {
+        if (condAt >= n || lineEndAt(u.text, condAt) || !gscGroupLeads(u, condAt))
+            return false;
+        GscOpenGroup g;
+        if (!gscParseOpenGroup(u, condAt, &TGridCalc::keywordOf, &c, kNestLimit, g) || g.room >= 0 || g.closeAt < condAt
+            || g.lines != 0 || g.closeAt >= n)
+            return false;
+        bool then = false, part = false;
+        for (int p = g.closeAt; p < n && !lineEndAt(u.text, p);) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || commentAt(p))
+                return false;
+            if (t.kind == GscToken::Name) {
+                for (const char* w : {"for", "while", "do", "insert", "sub", "if", "label", "goto", "rem"})
+                    if (isOp(t, w))
+                        return false;
+                if (then && !part && keyword(t) != 0 && !isOp(t, "return"))
+                    return false;
+            }
+            if (then)
+                part = true;
+            else if (t.kind == GscToken::Name && isOp(t, "then"))
+                then = true;
+            p = t.end;
+        }
+        if (!part || !signedOpenGroup(st, condAt))
+            return false;
+        endsItsLine(st, condAt);
         return true;
     }
 
