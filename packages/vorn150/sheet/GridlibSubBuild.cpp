@@ -3991,7 +3991,8 @@ struct TGridCalc::SubBuild::Builder {
             || g.lines != 0 || g.closeAt >= n)
             return false;
         bool then = false, part = false;
-        for (int p = g.closeAt; p < n && !lineEndAt(u.text, p);) {
+        int lineEnd = g.closeAt;
+        for (int p = g.closeAt; p < n && !lineEndAt(u.text, p); lineEnd = p) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p || commentAt(p))
                 return false;
@@ -4008,9 +4009,53 @@ struct TGridCalc::SubBuild::Builder {
                 then = true;
             p = t.end;
         }
-        if (!part || !signedOpenGroup(st, condAt))
+        if (!part)
+            return then && openGroupBlockIf(st, condAt, lineEnd);
+        if (!signedOpenGroup(st, condAt))
             return false;
         endsItsLine(st, condAt);
+        return true;
+    }
+    // "if (n) + (c then" ending its line: its block is read for where the if ends, the list
+    // going on after its end; nothing in it is run or read skipped
+    [[gnu::noinline]] bool openGroupBlockIf(Stmt& st, int condAt, int thenEnd)
+    {
+        const int lines = st.lines;
+        std::vector<Stmt> part;
+        int termAt = 0, termLines = 0;
+        if (!list(thenEnd, lines, 1, part, termAt, termLines))
+            return false;
+        const GscToken* term = &u.tokenAt(termAt);
+        int after = term->end, afterLines = termLines;
+        if (isOp(*term, "else")) {
+            if (!lineEndAt(u.text, term->end))
+                return false;
+            part.clear();
+            int endAt = 0, endLines = 0;
+            if (!list(term->end, termLines, 2, part, endAt, endLines) || !isOp(u.tokenAt(endAt), "end"))
+                return false;
+            after = u.tokenAt(endAt).end;
+            afterLines = endLines;
+        } else if (!isOp(*term, "end")) {
+            return false;
+        }
+        // an else or a range after the end, or a label a goto may land on inside, is the reader's
+        int nx = after, nxLines = afterLines;
+        skipLines(nx, nxLines);
+        if (nx < n && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || isOp(u.tokenAt(nx), "else")))
+            return false;
+        for (int p = condAt; p < after;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::Name && (isOp(t, "label") || isOp(t, "goto")))
+                return false;
+            p = t.end;
+        }
+        if (!signedOpenGroup(st, condAt))
+            return false;
+        st.nextAt = after;
+        st.nextLines = afterLines;
         return true;
     }
 
@@ -4482,7 +4527,14 @@ struct TGridCalc::SubBuild::Builder {
         --ifsInLine;
         // a skipped return inside leaves its value to be read after the outer if, unless an
         // else follows it
-        return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && !th1.elseValue;
+        return read && th1.nextAt >= 0
+            && ((th1.kind == Stmt::If && !th1.block && !th1.elseValue) || openConditionIf(th1));
+    }
+    // an if failing at a condition led by a group never closed, ending with its line (openGroupIf)
+    bool openConditionIf(const Stmt& st) const
+    {
+        return st.kind == Stmt::Reader && st.subFails && !st.flow && isOp(u.tokenAt(st.at), "if")
+            && st.nextLines == st.lines && st.nextAt < n && lineEndAt(u.text, st.nextAt);
     }
 
     // a one-line if's then- or else-statement going on over line ends

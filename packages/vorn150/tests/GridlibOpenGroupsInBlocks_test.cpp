@@ -1,9 +1,9 @@
 // Statements led by a group the reader finds never closed, inside blocks, loops and one-line
 // ifs: "x = (1 / 0) + (cnt" in a for's body, "if n > 5 then x = (n) + (cnt", "x =\r\n(n) + (cnt",
-// "if (i / 0) + (cnt then v = 1" in a loop. Run, what fails first on its line fails; read
-// skipped, nothing is looked up and the missing ")" fails at the symbol standing in its place.
-// The blocks around it find their ends as before. Values, errors and their lines, every step
-// limit, run twice with local and global Subs.
+// "if (i / 0) + (cnt then v = 1" in a loop, "if (n) + (cnt then" opening a block. Run, what
+// fails first on its line fails; read skipped, nothing is looked up and the missing ")" fails
+// at the symbol standing in its place. The blocks around it find their ends as before. Values,
+// errors and their lines, every step limit, run twice with local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +93,29 @@ TEST(OpenGroupsInBlocks, ConditionsInBlocks)
         {inF("while v < 1\r\nv = v + 1\r\nif (nope) + (1 / 0 then v = 1 else v = 2\r\nwend"), "10行目 : エラー：nope は未定義です", "5 6 14 7 8 9 10"},
         {inF("if n < 5 then\r\nif - (n) + (cnt then return 3\r\nend"), "9行目 : ')'がありません", "5 6 13 7 8 9"},
         {inF("for i = 1 to 3\r\nif i < 3 then continue\r\nif (1 + * 2 then v = 1\r\nnext"), "10行目 : 式の構文エラー", "5 6 14 7 8 8 8 9 9 10"},
+    });
+}
+
+// a block if whose condition is led by such a group: it fails at the condition, its block
+// never read, and the blocks around it end after its end
+TEST(OpenGroupsInBlocks, BlockIfs)
+{
+    runRows({
+        {inF("if (1 / 0) + (cnt then\r\nv = 1\r\nend"), "8行目 : ゼロ除算エラー", "5 6 13 7 8"},
+        {inF("if n > 5 then\r\nif (n) + (cnt then\r\nv = 1\r\nelse\r\nv = 2\r\nend\r\nend"), "9行目 : ')'がありません", "5 6 17 7 8 9"},
+        {inF("for i = 1 to 3\r\nif (nope) + (1 / 0 then\r\nfor j = 1 to 2\r\nv = j\r\nnext\r\nend\r\nnext"), "9行目 : エラー：nope は未定義です", "5 6 17 7 8 8 8 9"},
+        {inF("while v < 1\r\nv = v + 1\r\nif - (n / v) + (cnt then\r\nif n then v = 1 else v = 2\r\nend\r\nwend"), "10行目 : ')'がありません", "5 6 16 7 8 9 10"},
+        {inF("for i = 1 to 3\r\nif i < 3 then continue\r\nif (1 + * 2 then\r\nv = 1\r\nend\r\nnext"), "10行目 : 式の構文エラー", "5 6 16 7 8 8 8 9 9 10"},
+    });
+}
+
+// such an if as a one-line if's then-part
+TEST(OpenGroupsInBlocks, IfsAsOneLineParts)
+{
+    runRows({
+        {inF("if n > 5 then if (1 / 0) + (cnt then v = 1"), "8行目 : ')'がありません", "5 6 11 7 8 8"},
+        {inF("if n < 5 then if (1 / 0) + (cnt then v = 1 else v = 2"), "8行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
+        {inF("for i = 1 to 2\r\nif i > 1 then if (n, 2 then return 3\r\nnext"), "9行目 : ')'がありません", "5 6 13 7 8 8 8 9 9"},
     });
 }
 
