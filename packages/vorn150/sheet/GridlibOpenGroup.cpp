@@ -406,10 +406,13 @@ bool gscGroupLeads(GscUnit& u, int at)
     const GscToken& t = u.tokenAt(at);
     if (open(t))
         return true;
-    // a literal first: the group after its operator ("1 / 0 + (c")
+    // a literal first: the group after its operator ("1 / 0 + (c"), which may stand on a later
+    // line ("0\r\n- (n) * (c"), the expression going on over the line ends
     if ((t.kind == GscToken::Number || t.kind == GscToken::String) && t.end > at && t.end < n) {
-        const GscToken& op = u.tokenAt(t.end);
-        return op.kind != GscToken::LineEnd && op.type == stOperator;
+        int p = t.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        return p < n && u.tokenAt(p).type == stOperator;
     }
     if (t.kind != GscToken::Other || t.type != stOperator || (t.sym != QLatin1String("-") && t.sym != QLatin1String("+"))
         || t.end <= at || t.end >= n)

@@ -119,6 +119,21 @@ TEST(OpenGroupsInBlocks, IfsAsOneLineParts)
     });
 }
 
+// a literal ending its line, the operator and the group after it on a later line: the value
+// goes on over the line ends, led by the literal
+TEST(OpenGroupsInBlocks, LiteralBeforeALineEnd)
+{
+    runRows({
+        {inF("for i = 1 to 2\r\nv = 'a'\r\n& (n / v\r\nnext"), "11行目 : ゼロ除算エラー", "5 6 14 7 8 8 8 9"},
+        {inF("if n > 5 then\r\nx = 2\r\n/ 0 + (cnt\r\nend"), "11行目 : ')'がありません", "5 6 14 7 8 9"},
+        {inF("x = 2\r\n\r\n/ 0 + (cnt"), "10行目 : ゼロ除算エラー", "5 6 13 7 8"},
+        {inF("while v < 1\r\n0\r\n- (n) * (cnt\r\nwend"), "11行目 : ')'がありません", "5 6 14 7 8 9"},
+        {inF("return 1.5\r\n+ (nope) + (1"), "9行目 : エラー：nope は未定義です", "5 6 12 7 8 8"},
+        {inF("if n > 5 then\r\nreturn 1.5\r\n+ (nope) + (1\r\nend"), "11行目 : ')'がありません", "5 6 14 7 8 9 9"},
+        {inF("if 2\r\n* (1 + * 2 then v = 1"), "9行目 : 式の構文エラー", "5 6 12 7 8"},
+    });
+}
+
 // f called inside k groups: the deepest its block's statement still reads, and one deeper
 TEST(OpenGroupsInBlocks, CalledNearTheNestingLimit)
 {
