@@ -4039,7 +4039,8 @@ struct TGridCalc::SubBuild::Builder {
         } else if (!isOp(*term, "end")) {
             return false;
         }
-        // an else or a range after the end, or a label a goto may land on inside, is the reader's
+        // an else or a range after the end, a label a goto may land on inside or a Sub defined
+        // there is the reader's
         int nx = after, nxLines = afterLines;
         skipLines(nx, nxLines);
         if (nx < n && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || isOp(u.tokenAt(nx), "else")))
@@ -4048,7 +4049,7 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return false;
-            if (t.kind == GscToken::Name && (isOp(t, "label") || isOp(t, "goto")))
+            if (t.kind == GscToken::Name && (isOp(t, "label") || isOp(t, "goto") || isOp(t, "sub")))
                 return false;
             p = t.end;
         }
