@@ -3951,6 +3951,7 @@ struct TGridCalc::SubBuild::Builder {
             endsItsLine(st, lead);
         return true;
     }
+    // the group-led statement's reading from lead, a sign before the group a level deeper
     [[gnu::noinline]] bool signedOpenGroup(Stmt& st, int lead)
     {
         const GscToken& f = u.tokenAt(lead);
@@ -3972,6 +3973,7 @@ struct TGridCalc::SubBuild::Builder {
         st.failLines += lines;
         return true;
     }
+    // the statement ends with the line from stands on, as a one-line if's part does
     void endsItsLine(Stmt& st, int from)
     {
         st.nextAt = lineRest(from);
