@@ -372,9 +372,11 @@ int signRoom(const GscToken& t)
 
 } // namespace
 
-// "x = (1 / 0) + (c": the value's lead after the name at at and its "=", all on one line, or -1
-int assignedGroupAt(GscUnit& u, int at)
+// "x = (1 / 0) + (c": the value's lead after the name at at and its "=", or -1; lines: the line
+// ends before it, the "=" ending its line
+int assignedGroupAt(GscUnit& u, int at, int& lines)
 {
+    lines = 0;
     const int n = int(u.text.size());
     const GscToken& name = u.tokenAt(at);
     if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
@@ -383,7 +385,12 @@ int assignedGroupAt(GscUnit& u, int at)
     if (eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("=") || eq.end <= name.end
         || eq.end >= n)
         return -1;
-    return gscGroupLeads(u, eq.end) ? eq.end : -1;
+    int p = eq.end;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        p = u.tokenAt(p).end;
+        ++lines;
+    }
+    return gscGroupLeads(u, p) ? p : -1;
 }
 
 // "(", a sign and then "(", or a literal and then an operator: an expression read from at that
@@ -399,10 +406,13 @@ bool gscGroupLeads(GscUnit& u, int at)
     const GscToken& t = u.tokenAt(at);
     if (open(t))
         return true;
-    // a literal first: the group after its operator ("1 / 0 + (c")
+    // a literal first: the group after its operator ("1 / 0 + (c"), which may stand on a later
+    // line ("0\r\n- (n) * (c"), the expression going on over the line ends
     if ((t.kind == GscToken::Number || t.kind == GscToken::String) && t.end > at && t.end < n) {
-        const GscToken& op = u.tokenAt(t.end);
-        return op.kind != GscToken::LineEnd && op.type == stOperator;
+        int p = t.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        return p < n && u.tokenAt(p).type == stOperator;
     }
     if (t.kind != GscToken::Other || t.type != stOperator || (t.sym != QLatin1String("-") && t.sym != QLatin1String("+"))
         || t.end <= at || t.end >= n)
@@ -456,12 +466,14 @@ bool TGridCalc::compiledGroupOpen()
     GscUnit& u = unit();
     if (pos != u.tokenAt(sympos).end)
         return false;
-    int lead = !skip && gettype(symtype) == stName ? assignedGroupAt(u, sympos) : -1;
+    int below = 0; // line ends between the "=" and the value
+    int lead = !skip && gettype(symtype) == stName ? assignedGroupAt(u, sympos, below) : -1;
     // "if (1 / 0) + (c then": the condition is read as that statement's expression is
     if (symtype == symCommand && symIs("if")) {
         if (pos >= text.size() || gscode::lineEndAt(text, pos) || u.tokenAt(pos).end <= pos || !gscGroupLeads(u, pos))
             return false;
         lead = pos;
+        below = 0;
     }
     if (lead < 0 && !gscGroupLeads(u, sympos))
         return false;
@@ -485,8 +497,11 @@ bool TGridCalc::compiledGroupOpen()
         if (e && (e->type != symVariable || gridProps.contains(e) || T == symItem || T == symCellInfo || T == symStrings))
             return false;
     }
-    if (!skip && !g.computes && !openGroupFailsFirst(g))
+    line += below;
+    if (!skip && !g.computes && !openGroupFailsFirst(g)) {
+        line -= below;
         return false;
+    }
     line += g.lines;
     error(g.syntax ? QStringLiteral("式の構文エラー") : QStringLiteral("')'がありません"));
 }

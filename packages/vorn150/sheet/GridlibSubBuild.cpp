@@ -3561,9 +3561,11 @@ struct TGridCalc::SubBuild::Builder {
                         divBareAssign(st, a, at);
                     return true;
                 }
+                if (!x && openGroupAssign(st, a, oneLine))
+                    return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
-            if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
+            if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t) || openGroupBelow(st, t)))
                 return true;
             if (!oneLine && callsBelowEquals(st, t))
                 return true;
@@ -3781,6 +3783,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
             }
+            if (!x && openGroupIf(st, t.end))
+                return true;
             if (!x || thenAt >= n)
                 return false;
             const GscToken& th = u.tokenAt(thenAt);
@@ -4009,6 +4013,133 @@ struct TGridCalc::SubBuild::Builder {
         st.subFails = g.syntax ? "式の構文エラー" : "')'がありません";
         st.skipFails = true;
         st.failLines = g.lines;
+        return true;
+    }
+
+    // "x = (1 / 0) + (c": an assignment whose value, on the "="'s line, is led by a group the
+    // reader finds never closed. Run, the reader's statement takes it; read skipped, the target
+    // is a plain name read with nothing looked up and the value fails as the statement led by
+    // the group does (a sign before it reads it a level deeper)
+    // In a one-line if's part it ends the if's line, as the statement the if reads fails there.
+    [[gnu::noinline]] bool openGroupAssign(Stmt& st, const GscAssign& a, bool oneLine)
+    {
+        const int lead = a.exprStart;
+        if (lead >= n || !gscGroupLeads(u, lead))
+            return false;
+        if (!signedOpenGroup(st, lead))
+            return false;
+        if (oneLine)
+            endsItsLine(st, lead);
+        return true;
+    }
+    // the group-led statement's reading from lead, a sign before the group a level deeper
+    [[gnu::noinline]] bool signedOpenGroup(Stmt& st, int lead)
+    {
+        const GscToken& f = u.tokenAt(lead);
+        if (!openGroupFails(st, lead))
+            return false;
+        if (f.kind == GscToken::Other && f.type == stOperator) {
+            st.skipNest += 4;
+            st.groupNest += 4;
+        }
+        return true;
+    }
+    // "x =\r\n(1 / 0) + (c": the value on a later line, the line ends before it counted
+    [[gnu::noinline]] bool openGroupBelow(Stmt& st, const GscToken& t)
+    {
+        int p = 0, lines = 0;
+        if (!valueBelowEquals(t, p, lines) || !gscGroupLeads(u, p) || !signedOpenGroup(st, p))
+            return false;
+        st.nextLines += lines;
+        st.failLines += lines;
+        return true;
+    }
+    // the statement ends with the line from stands on, as a one-line if's part does
+    void endsItsLine(Stmt& st, int from)
+    {
+        st.nextAt = lineRest(from);
+        st.nextLines = st.lines;
+    }
+
+    // "if (1 / 0) + (c then v = 1": a one-line if whose condition is led by a group the reader
+    // finds never closed. It fails at the condition however it is read (the reader's statement
+    // takes it run and skipped), so nothing of its parts is read; the if ends with its line,
+    // taken only where nothing on the line could open a block going on below it
+    [[gnu::noinline]] bool openGroupIf(Stmt& st, int condAt)
+    {
+        if (condAt >= n || lineEndAt(u.text, condAt) || !gscGroupLeads(u, condAt))
+            return false;
+        GscOpenGroup g;
+        if (!gscParseOpenGroup(u, condAt, &TGridCalc::keywordOf, &c, kNestLimit, g) || g.room >= 0 || g.closeAt < condAt
+            || g.lines != 0 || g.closeAt >= n)
+            return false;
+        bool then = false, part = false;
+        int lineEnd = g.closeAt;
+        for (int p = g.closeAt; p < n && !lineEndAt(u.text, p); lineEnd = p) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || commentAt(p))
+                return false;
+            if (t.kind == GscToken::Name) {
+                for (const char* w : {"for", "while", "do", "insert", "sub", "if", "label", "goto", "rem"})
+                    if (isOp(t, w))
+                        return false;
+                if (then && !part && keyword(t) != 0 && !isOp(t, "return"))
+                    return false;
+            }
+            if (then)
+                part = true;
+            else if (t.kind == GscToken::Name && isOp(t, "then"))
+                then = true;
+            p = t.end;
+        }
+        if (!part)
+            return then && openGroupBlockIf(st, condAt, lineEnd);
+        if (!signedOpenGroup(st, condAt))
+            return false;
+        endsItsLine(st, condAt);
+        return true;
+    }
+    // "if (n) + (c then" ending its line: its block is read for where the if ends, the list
+    // going on after its end; nothing in it is run or read skipped
+    [[gnu::noinline]] bool openGroupBlockIf(Stmt& st, int condAt, int thenEnd)
+    {
+        const int lines = st.lines;
+        std::vector<Stmt> part;
+        int termAt = 0, termLines = 0;
+        if (!list(thenEnd, lines, 1, part, termAt, termLines))
+            return false;
+        const GscToken* term = &u.tokenAt(termAt);
+        int after = term->end, afterLines = termLines;
+        if (isOp(*term, "else")) {
+            if (!lineEndAt(u.text, term->end))
+                return false;
+            part.clear();
+            int endAt = 0, endLines = 0;
+            if (!list(term->end, termLines, 2, part, endAt, endLines) || !isOp(u.tokenAt(endAt), "end"))
+                return false;
+            after = u.tokenAt(endAt).end;
+            afterLines = endLines;
+        } else if (!isOp(*term, "end")) {
+            return false;
+        }
+        // an else or a range after the end, a label a goto may land on inside or a Sub defined
+        // there is the reader's
+        int nx = after, nxLines = afterLines;
+        skipLines(nx, nxLines);
+        if (nx < n && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || isOp(u.tokenAt(nx), "else")))
+            return false;
+        for (int p = condAt; p < after;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::Name && (isOp(t, "label") || isOp(t, "goto") || isOp(t, "sub")))
+                return false;
+            p = t.end;
+        }
+        if (!signedOpenGroup(st, condAt))
+            return false;
+        st.nextAt = after;
+        st.nextLines = afterLines;
         return true;
     }
 
@@ -4480,7 +4611,14 @@ struct TGridCalc::SubBuild::Builder {
         --ifsInLine;
         // a skipped return inside leaves its value to be read after the outer if, unless an
         // else follows it
-        return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && !th1.elseValue;
+        return read && th1.nextAt >= 0
+            && ((th1.kind == Stmt::If && !th1.block && !th1.elseValue) || openConditionIf(th1));
+    }
+    // an if failing at a condition led by a group never closed, ending with its line (openGroupIf)
+    bool openConditionIf(const Stmt& st) const
+    {
+        return st.kind == Stmt::Reader && st.subFails && !st.flow && isOp(u.tokenAt(st.at), "if")
+            && st.nextLines == st.lines && st.nextAt < n && lineEndAt(u.text, st.nextAt);
     }
 
     // a one-line if's then- or else-statement going on over line ends
