@@ -360,6 +360,14 @@ bool TGridCalc::skippedEmptyGroupPast()
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
+// A text read as the member after a dot: one led by a digit, a blank or a sign is named as it
+// stands; one led by a letter is read otherwise
+static bool stringMemberFails(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\t' || (u >= 0x20 && u < 0x7f && u != u'_' && !((u | 0x20) >= u'a' && (u | 0x20) <= u'z'));
+}
+
 [[gnu::noinline]] bool TGridCalc::compiledDotNoMember()
 {
     // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot before the
@@ -391,9 +399,10 @@ bool TGridCalc::skippedEmptyGroupPast()
         return t.end < n && u.tokenAt(t.end).type != stString && u.tokenAt(t.end).sym == QLatin1String(".")
             && u.tokenAt(t.end).end > t.end;
     };
-    // a value's operands before the name, "not 1 + k &\r\n-SELF.": numbers and variables, which
-    // nothing read fails at, joined by + - * &, each after a sign or not, the value after a not;
-    // the lines after each of those counted
+    // a value's operands before the name, "not 1 + k &\r\n-(SELF.": numbers and variables, joined
+    // by + - * &, each after a sign, groups opened before any, a not first in the value or a
+    // group; the lines after each of those counted. The first name found nowhere, or the first
+    // group past the nesting limit, fails where the reading reaches it.
     int prefixLines = 0;
     auto passLines = [&] {
         while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
@@ -409,21 +418,52 @@ bool TGridCalc::skippedEmptyGroupPast()
             passLines();
         }
     };
-    if ((returned || targetAt >= 0) && headAt < n) {
+    auto opensGroup = [&] {
         const GscToken& t = u.tokenAt(headAt);
-        if (t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
-            && keywordOf(this, t) != 0) {
-            headAt = t.end;
+        return headAt < n && t.end > headAt && t.kind == GscToken::Other && t.type == stDelimiter
+            && t.sym == QLatin1String("(");
+    };
+    // the groups a value may open before its value fails for depth: one level is the value's
+    // own, a return's value one deeper still
+    const int room = kNestLimit - nesting - 1 - (returned ? 1 : 0);
+    int groups = 0, failLines = -1;
+    QString missing; // the first name found nowhere, failLines its line; empty: too deep there
+    for (bool start = true; returned || targetAt >= 0;) {
+        if (headAt >= n)
+            return false;
+        const GscToken& w = u.tokenAt(headAt);
+        if (start && w.kind == GscToken::Name && w.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
+            && keywordOf(this, w) != 0) {
+            headAt = w.end;
             passLines();
         }
+        start = false;
         passSign();
-    }
-    while ((returned || targetAt >= 0) && headAt < n && !(plainName(headAt) && dotAfter(headAt))) {
+        if (opensGroup()) {
+            headAt = u.tokenAt(headAt).end;
+            if (++groups > room && failLines < 0) {
+                // after an operator the reading fails once the symbol after it is read
+                if (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd)
+                    return false;
+                failLines = prefixLines;
+            }
+            passLines();
+            start = true;
+            continue;
+        }
+        if (headAt >= n || (plainName(headAt) && dotAfter(headAt)))
+            break;
         const GscToken& t = u.tokenAt(headAt);
         if (plainName(headAt)) {
             const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-            if (!e || e->type != symVariable || e->valtype == symItem || gridProps.contains(e))
+            if (!e) {
+                if (failLines < 0) {
+                    failLines = prefixLines;
+                    missing = t.sym;
+                }
+            } else if (e->type != symVariable || e->valtype == symItem || gridProps.contains(e)) {
                 return false;
+            }
         } else if (t.kind != GscToken::Number || t.end <= headAt) {
             return false;
         }
@@ -433,17 +473,26 @@ bool TGridCalc::skippedEmptyGroupPast()
             return false;
         headAt = op.end;
         passLines();
-        passSign();
     }
     if (headAt >= n || !plainName(headAt) || !dotAfter(headAt))
         return false;
     const GscToken& h = u.tokenAt(headAt);
     const GscToken& dot = u.tokenAt(h.end);
+    auto atTheEnd = [&](int p) {
+        const GscToken& t = u.tokenAt(p);
+        return p >= n || (t.sym.isEmpty() && t.end >= n && t.kind != GscToken::String);
+    };
+    // a Sub reads its list first; a built-in taking arguments reads the dot as its first
+    // argument's number, which fails, whatever stands after it
+    TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
+    const bool builtin = head && head->type == symFunction && head->text.isEmpty() && builtinDeclOf(*head)->params.size() > 1;
+    if (head && head->type != symVariable && !builtin)
+        return false;
     // the member read past the line ends: the text's end or blanks before it, a comment, or a
     // number, an operator or a delimiter, which no member's name is
     int lines = 0;
     QString member;
-    for (int p = dot.end; p < n;) {
+    for (int p = dot.end; p < n && !builtin;) {
         const GscToken& t = u.tokenAt(p);
         if (t.kind == GscToken::LineEnd && t.end > p) {
             ++lines;
@@ -458,13 +507,16 @@ bool TGridCalc::skippedEmptyGroupPast()
                            && t.sym != QLatin1String("$[")))) {
             member = t.sym;
             break;
+        } else if (t.kind == GscToken::String && t.end > p && !t.sym.contains(QLatin1Char('\r'))
+                   && !t.sym.contains(QLatin1Char('\n')) && (t.sym.isEmpty() || stringMemberFails(t.sym.front()))) {
+            member = t.sym; // a text's content, no name's start
+            break;
+        } else if (t.kind == GscToken::Hash && t.end > p && atTheEnd(t.end)) {
+            break; // a "#" last in the text: nothing read as the member
         } else {
             return false;
         }
     }
-    TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
-    if (head && head->type != symVariable)
-        return false; // a call reads its list first
     TSymbol* target = nullptr;
     if (targetAt >= 0) {
         target = getvarFolded(u.tokenAt(targetAt).sym, u.tokenAt(targetAt).folded, -1);
@@ -508,7 +560,16 @@ bool TGridCalc::skippedEmptyGroupPast()
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
+    if (failLines >= 0) {
+        line += failLines;
+        if (missing.isEmpty())
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        readName(nullptr, missing);
+        error(l("エラー：%s は未定義です", missing));
+    }
     line += prefixLines;
+    if (builtin)
+        error(QStringLiteral("'.' は数値ではありません"));
     readName(head, h.sym);
     if (!head)
         error(l("エラー：%s は未定義です", h.sym));
