@@ -428,6 +428,8 @@ static bool stringMemberFails(QChar c)
     const int room = kNestLimit - nesting - 1 - (returned ? 1 : 0);
     int groups = 0, failLines = -1;
     QString missing; // the first name found nowhere, failLines its line; empty: too deep there
+    bool zero = false; // or a division by zero
+    bool divisor = false; // after a "/": a number alone is taken there
     for (bool start = true; returned || targetAt >= 0;) {
         if (headAt >= n)
             return false;
@@ -449,11 +451,14 @@ static bool stringMemberFails(QChar c)
             }
             passLines();
             start = true;
+            divisor = false;
             continue;
         }
         if (headAt >= n || (plainName(headAt) && dotAfter(headAt)))
             break;
         const GscToken& t = u.tokenAt(headAt);
+        if (divisor && (t.kind != GscToken::Number || t.end <= headAt))
+            return false;
         if (plainName(headAt)) {
             const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
             if (!e) {
@@ -467,10 +472,28 @@ static bool stringMemberFails(QChar c)
         } else if (t.kind != GscToken::Number || t.end <= headAt) {
             return false;
         }
-        const GscToken& op = u.tokenAt(t.end);
-        if (t.end >= n || op.kind != GscToken::Other || op.type != stOperator || op.sym.size() != 1
-            || !QStringView(u"+-*&").contains(op.sym.front()))
+        // a zero divisor fails once the operator after it is read, on whichever line
+        int opAt = t.end, opLines = 0;
+        if (divisor && t.number == 0) {
+            while (opAt < n && u.tokenAt(opAt).kind == GscToken::LineEnd && u.tokenAt(opAt).end > opAt) {
+                ++opLines;
+                opAt = u.tokenAt(opAt).end;
+            }
+        }
+        auto isDivision = [&](const GscToken& o) {
+            return o.kind == GscToken::Slash && o.sym == QLatin1String("/") && !(o.end < n && text.at(o.end) == QLatin1Char('/'));
+        };
+        const GscToken& op = u.tokenAt(opAt);
+        if (opAt >= n || op.end <= opAt
+            || !(isDivision(op) || (op.kind == GscToken::Other && op.type == stOperator && op.sym.size() == 1
+                                    && QStringView(u"+-*&").contains(op.sym.front()))))
             return false;
+        if (divisor && t.number == 0 && failLines < 0) {
+            failLines = prefixLines + opLines;
+            zero = true;
+        }
+        prefixLines += opLines;
+        divisor = isDivision(op);
         headAt = op.end;
         passLines();
     }
@@ -562,6 +585,8 @@ static bool stringMemberFails(QChar c)
     }
     if (failLines >= 0) {
         line += failLines;
+        if (zero)
+            error(QStringLiteral("ゼロ除算エラー"));
         if (missing.isEmpty())
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         readName(nullptr, missing);

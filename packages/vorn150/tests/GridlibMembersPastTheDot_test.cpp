@@ -45,6 +45,23 @@ const std::vector<TwoRunCase> kBeforeTheName = {
         {false, 64, 100000, "x = (1 / 0 + SELF.", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
 };
 
+// a division by a number before the name: by zero it fails once the operator after the
+// divisor is read, on that operator's line; a divisor in a group, or the name itself, is not
+// divided by yet
+const std::vector<TwoRunCase> kDivisions = {
+        {false, 64, 100000, "x = 1 / 0 + SELF.", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1 / 0\r\n\r\n* SELF.", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1 / -\r\n0 + SELF.", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1 + 2 / 0.0 & g.", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1 / 0 / SELF.", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "return 1 / 0 + nope + SELF.", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = nope / 0 + SELF.", "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 6 / 3 + SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = 1 / (0 + SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = 1 / SELF.", "", "1行目 : エラー： は  grid のメンバーではありません", "", "1行目 : エラー： は  grid のメンバーではありません"},
+        {false, 64, 100000, "k = 0\r\nx = 1 / k + SELF.", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+};
+
 // a built-in taking arguments fails at the dot, whatever follows; one taking none is the value
 const std::vector<TwoRunCase> kBuiltins = {
         {false, 64, 100000, "x = LEN.", "", "1行目 : '.' は数値ではありません", "", "1行目 : '.' は数値ではありません"},
@@ -95,6 +112,12 @@ TEST(MembersPastTheDot, TextsAndHashesReadAsTheMember)
 TEST(MembersPastTheDot, OperandsAndGroupsBeforeTheName)
 {
     runTwoRunCases(kBeforeTheName);
+}
+
+TEST(MembersPastTheDot, DivisionsBeforeTheName)
+{
+    runTwoRunCases(kDivisions);
+    runStepSweep({false, "x = 1\r\nreturn 2 / 0\r\n- SELF.", "2 2", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});
 }
 
 TEST(MembersPastTheDot, BuiltinsBeforeTheDot)
