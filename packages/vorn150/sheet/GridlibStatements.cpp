@@ -534,6 +534,38 @@ static bool stringMemberFails(QChar c)
                    && !t.sym.contains(QLatin1Char('\n')) && (t.sym.isEmpty() || stringMemberFails(t.sym.front()))) {
             member = t.sym; // a text's content, no name's start
             break;
+        } else if (t.kind == GscToken::Other && t.sym == QLatin1String("$[") && t.end > p && groups == 0
+                   && nesting + 8 < kNestLimit) {
+            // a range is read whole, its corners numbers here: its "]" is the member
+            int q = t.end, corners = 0;
+            auto passEnds = [&] {
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+                    ++lines;
+                    q = u.tokenAt(q).end;
+                }
+            };
+            auto isSym = [&](const char* c) {
+                return q < n && u.tokenAt(q).end > q && u.tokenAt(q).kind == GscToken::Other && u.tokenAt(q).sym == QLatin1String(c);
+            };
+            for (;;) {
+                passEnds();
+                if (isSym("+") || isSym("-")) {
+                    q = u.tokenAt(q).end;
+                    passEnds();
+                }
+                if (q >= n || u.tokenAt(q).kind != GscToken::Number || u.tokenAt(q).end <= q)
+                    return false;
+                ++corners;
+                q = u.tokenAt(q).end;
+                passEnds();
+                if (!isSym(","))
+                    break;
+                q = u.tokenAt(q).end;
+            }
+            if (!isSym("]") || (corners != 2 && corners != 4))
+                return false;
+            member = QStringLiteral("]");
+            break;
         } else if (t.kind == GscToken::Hash && t.end > p && atTheEnd(t.end)) {
             break; // a "#" last in the text: nothing read as the member
         } else {

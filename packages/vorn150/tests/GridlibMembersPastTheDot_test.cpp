@@ -1,7 +1,8 @@
 // A value ending at a name's dot ("x = (k + SELF.", "return nope & g.\r\n'5'"): what stands past
-// the dot is read as the member, a text's content or a "#" last in the text too; groups and
-// operands before the name are read first, a name found nowhere among them or a group past the
-// nesting limit failing there; a built-in taking arguments reads the dot as a number.
+// the dot is read as the member, a text's content, a range or a "#" last in the text too;
+// groups, operands and divisions before the name are read first, a name found nowhere among
+// them, a zero divisor or a group past the nesting limit failing there; a built-in taking
+// arguments reads the dot as a number.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,18 @@ const std::vector<TwoRunCase> kTextsAndHashes = {
         {false, 64, 100000, "k = 3\r\nreturn k. #", "", "2行目 : エラー： は k integer のメンバーではありません", "", "2行目 : エラー： は k integer のメンバーではありません"},
         {false, 64, 100000, "SELF.\r\n#  \r\n\r\n", "", "2行目 : エラー：\r\n は  grid のメンバーではありません", "", "2行目 : エラー：\r\n は  grid のメンバーではありません"},
         {false, 64, 100000, "SELF.\r\n# 5", "", "2行目 : エラー：5 は  grid のメンバーではありません", "", "2行目 : エラー：5 は  grid のメンバーではありません"},
+};
+
+// a range of numbers is read whole as the member, over line ends, its "]" named; corners of
+// another count, one left open or one found nowhere fail as the range's own
+const std::vector<TwoRunCase> kRanges = {
+        {false, 64, 100000, "SELF.\r\n$[1, 1]", "", "2行目 : エラー：] は  grid のメンバーではありません", "", "2行目 : エラー：] は  grid のメンバーではありません"},
+        {false, 64, 100000, "g = SELF\r\nx = g. $[\r\n1,\r\n-2, 3\r\n, 4\r\n]\r\n5", "", "6行目 : エラー：] は g grid のメンバーではありません", "", "6行目 : エラー：] は g grid のメンバーではありません"},
+        {false, 64, 100000, "return SELF. $[1, 1] // c", "", "1行目 : エラー：] は  grid のメンバーではありません", "", "1行目 : エラー：] は  grid のメンバーではありません"},
+        {false, 64, 100000, "x = nope + SELF. $[1, 1]", "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "SELF.\r\n$[1]", "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "SELF.\r\n$[1, 1", "", "2行目 : エラー：']'がありません", "", "2行目 : エラー：']'がありません"},
+        {false, 64, 100000, "SELF.\r\n$[nope, 1]", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
 };
 
 // operands and groups before the name: the first name found nowhere fails on its own line
@@ -107,6 +120,13 @@ const std::vector<DeepLead> kDeepLeads = {
 TEST(MembersPastTheDot, TextsAndHashesReadAsTheMember)
 {
     runTwoRunCases(kTextsAndHashes);
+}
+
+TEST(MembersPastTheDot, RangesReadAsTheMember)
+{
+    runTwoRunCases(kRanges);
+    runStepSweep({false, "g = SELF\r\nx = g. $[\r\n1,\r\n-2, 3\r\n, 4\r\n]\r\n5", "2", "", "6行目 : エラー：] は g grid のメンバーではありません", "",
+                  "6行目 : エラー：] は g grid のメンバーではありません"});
 }
 
 TEST(MembersPastTheDot, OperandsAndGroupsBeforeTheName)
