@@ -284,7 +284,7 @@ bool TGridCalc::compiledForms()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
         || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotNoMember()
-        || compiledNotMemberValue();
+        || compiledNotMemberValue() || compiledDeepMemberList();
 }
 
 bool TGridCalc::compiledValueStatement()
