@@ -1,5 +1,6 @@
-// "x = SELF.CELLS(1, ((((…": an assignment's value led by a member of this sheet whose list opens
-// more groups than the reader reads, nothing but numbers before them.
+// "x = SELF.CELLS(1, ((((…", "SELF.CELLS(-1, 2 * -((((…": a statement or an assignment's value
+// led by a member of this sheet whose list opens more groups than the reader reads, nothing but
+// numbers and signs before them.
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
@@ -18,9 +19,11 @@ bool TGridCalc::compiledDeepMemberList()
     };
     const GscToken& tt = u.tokenAt(sympos);
     const GscToken* eq = tt.end == pos ? next(tt) : nullptr;
-    if (!plainName(&tt) || !eq || eq->type != stOperator || eq->sym != QLatin1String("="))
+    if (!plainName(&tt) || !eq)
         return false;
-    const GscToken* h = next(*eq);
+    // an assignment's value stands one deeper than a statement led by the chain
+    const bool assigned = eq->type == stOperator && eq->sym == QLatin1String("=");
+    const GscToken* h = assigned ? next(*eq) : &tt;
     const GscToken* dot = h ? next(*h) : nullptr;
     const GscToken* m = dot ? next(*dot) : nullptr;
     const GscToken* open = m ? next(*m) : nullptr;
@@ -33,19 +36,33 @@ bool TGridCalc::compiledDeepMemberList()
         listed = listed || m->sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     if (!listed)
         return false;
-    // numbers, each before a comma, then groups only, one past the room left
-    const int room = kNestLimit - nesting - 2;
+    // signed numbers, each before a comma, then the last argument's numbers joined by + - * &,
+    // then groups only, one past the room left
+    const int room = kNestLimit - nesting - (assigned ? 2 : 1);
     const GscToken* t = next(*open);
-    while (t && t->kind == GscToken::Number && isSym(next(*t), ","))
-        t = next(*next(*t));
+    auto passSign = [&] {
+        if (isSym(t, "+") || isSym(t, "-"))
+            t = next(*t);
+    };
+    for (;;) {
+        passSign();
+        if (!t || t->kind != GscToken::Number)
+            break;
+        const GscToken* op = next(*t);
+        if (!isSym(op, ",") && !isSym(op, "+") && !isSym(op, "-") && !isSym(op, "*") && !isSym(op, "&"))
+            return false;
+        t = next(*op);
+    }
     int groups = 0;
     while (isSym(t, "(") && groups <= room) {
         ++groups;
         t = next(*t);
     }
-    if (groups <= room || !t || (t->kind != GscToken::Number && !isSym(t, "(")))
+    // the symbol after that group is read before it fails: one on the same line
+    if (groups <= room || !t
+        || !(t->kind == GscToken::Number || t->kind == GscToken::Name || t->kind == GscToken::String || isSym(t, "(")))
         return false;
-    TSymbol* const target = getvarFolded(tt.sym, tt.folded, -1);
+    TSymbol* const target = assigned ? getvarFolded(tt.sym, tt.folded, -1) : nullptr;
     if (!grid || (target && (target->type != symVariable || gridProps.contains(target))))
         return false;
     // SELF or a variable holding this sheet: the member is this table's built-in
