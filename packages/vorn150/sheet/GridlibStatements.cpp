@@ -401,8 +401,9 @@ static bool stringMemberFails(QChar c)
     };
     // a value's operands before the name, "not 1 + k &\r\n-(SELF.": numbers and variables, joined
     // by + - * &, each after a sign, groups opened before any, a not first in the value or a
-    // group; the lines after each of those counted. The first name found nowhere, or the first
-    // group past the nesting limit, fails where the reading reaches it.
+    // group, a number alone after a "/"; the lines after each of those counted. The first name
+    // found nowhere, zero divisor or group past the nesting limit fails where the reading
+    // reaches it.
     int prefixLines = 0;
     auto passLines = [&] {
         while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
@@ -444,7 +445,8 @@ static bool stringMemberFails(QChar c)
         if (opensGroup()) {
             headAt = u.tokenAt(headAt).end;
             if (++groups > room && failLines < 0) {
-                // after an operator the reading fails once the symbol after it is read
+                // after an operator that fails only once the symbol after it is read: a line
+                // end there is left to the reader
                 if (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd)
                     return false;
                 failLines = prefixLines;
