@@ -611,6 +611,7 @@ private:
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")
     bool compiledDotNoMember(); // "x = g." ending the text, "SELF.\r\n5": no name read after the dot
     [[gnu::noinline]] bool compiledNotMemberValue(); // "y = g.not (x)": the grid assigned, the rest a statement
+    [[gnu::noinline]] bool compiledDeepMemberList(); // "x = SELF.CELLS(1, ((((…": a group past the limit
     [[gnu::noinline]] bool compiledHashHeld(); // "x = # 'a'": the value held, "#" passing over a symbol
     bool compiledNameLedValue(); // variables and operators led by a name ("ICOL * 10 + IROW")
     bool compiledCallAsTarget(); // a built-in or a Sub taking parameters assigned to ("LEN = n")

@@ -284,7 +284,7 @@ bool TGridCalc::compiledForms()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
         || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotNoMember()
-        || compiledNotMemberValue();
+        || compiledNotMemberValue() || compiledDeepMemberList();
 }
 
 bool TGridCalc::compiledValueStatement()
@@ -360,6 +360,14 @@ bool TGridCalc::skippedEmptyGroupPast()
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
+// A text read as the member after a dot: one led by a digit, a blank or a sign is named as it
+// stands; one led by a letter is read otherwise
+static bool stringMemberFails(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\t' || (u >= 0x20 && u < 0x7f && u != u'_' && !((u | 0x20) >= u'a' && (u | 0x20) <= u'z'));
+}
+
 [[gnu::noinline]] bool TGridCalc::compiledDotNoMember()
 {
     // "SELF.", "x = g.", "return SELF." with nothing but line ends after the dot before the
@@ -391,9 +399,11 @@ bool TGridCalc::skippedEmptyGroupPast()
         return t.end < n && u.tokenAt(t.end).type != stString && u.tokenAt(t.end).sym == QLatin1String(".")
             && u.tokenAt(t.end).end > t.end;
     };
-    // a value's operands before the name, "not 1 + k &\r\n-SELF.": numbers and variables, which
-    // nothing read fails at, joined by + - * &, each after a sign or not, the value after a not;
-    // the lines after each of those counted
+    // a value's operands before the name, "not 1 + k &\r\n-(SELF.": numbers and variables, joined
+    // by + - * &, each after a sign, groups opened before any, a not first in the value or a
+    // group, a number alone after a "/"; the lines after each of those counted. The first name
+    // found nowhere, zero divisor or group past the nesting limit fails where the reading
+    // reaches it.
     int prefixLines = 0;
     auto passLines = [&] {
         while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
@@ -409,41 +419,105 @@ bool TGridCalc::skippedEmptyGroupPast()
             passLines();
         }
     };
-    if ((returned || targetAt >= 0) && headAt < n) {
+    auto opensGroup = [&] {
         const GscToken& t = u.tokenAt(headAt);
-        if (t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
-            && keywordOf(this, t) != 0) {
-            headAt = t.end;
+        return headAt < n && t.end > headAt && t.kind == GscToken::Other && t.type == stDelimiter
+            && t.sym == QLatin1String("(");
+    };
+    // the groups a value may open before its value fails for depth: one level is the value's
+    // own, a return's value one deeper still
+    const int room = kNestLimit - nesting - 1 - (returned ? 1 : 0);
+    int groups = 0, failLines = -1;
+    QString missing; // the first name found nowhere, failLines its line; empty: too deep there
+    bool zero = false; // or a division by zero
+    bool divisor = false; // after a "/": a number alone is taken there
+    for (bool start = true; returned || targetAt >= 0;) {
+        if (headAt >= n)
+            return false;
+        const GscToken& w = u.tokenAt(headAt);
+        if (start && w.kind == GscToken::Name && w.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
+            && keywordOf(this, w) != 0) {
+            headAt = w.end;
             passLines();
         }
+        start = false;
         passSign();
-    }
-    while ((returned || targetAt >= 0) && headAt < n && !(plainName(headAt) && dotAfter(headAt))) {
+        if (opensGroup()) {
+            headAt = u.tokenAt(headAt).end;
+            if (++groups > room && failLines < 0) {
+                // after an operator that fails only once the symbol after it is read: a line
+                // end there is left to the reader
+                if (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd)
+                    return false;
+                failLines = prefixLines;
+            }
+            passLines();
+            start = true;
+            divisor = false;
+            continue;
+        }
+        if (headAt >= n || (plainName(headAt) && dotAfter(headAt)))
+            break;
         const GscToken& t = u.tokenAt(headAt);
+        if (divisor && (t.kind != GscToken::Number || t.end <= headAt))
+            return false;
         if (plainName(headAt)) {
             const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-            if (!e || e->type != symVariable || e->valtype == symItem || gridProps.contains(e))
+            if (!e) {
+                if (failLines < 0) {
+                    failLines = prefixLines;
+                    missing = t.sym;
+                }
+            } else if (e->type != symVariable || e->valtype == symItem || gridProps.contains(e)) {
                 return false;
+            }
         } else if (t.kind != GscToken::Number || t.end <= headAt) {
             return false;
         }
-        const GscToken& op = u.tokenAt(t.end);
-        if (t.end >= n || op.kind != GscToken::Other || op.type != stOperator || op.sym.size() != 1
-            || !QStringView(u"+-*&").contains(op.sym.front()))
+        // a zero divisor fails once the operator after it is read, on whichever line
+        int opAt = t.end, opLines = 0;
+        if (divisor && t.number == 0) {
+            while (opAt < n && u.tokenAt(opAt).kind == GscToken::LineEnd && u.tokenAt(opAt).end > opAt) {
+                ++opLines;
+                opAt = u.tokenAt(opAt).end;
+            }
+        }
+        auto isDivision = [&](const GscToken& o) {
+            return o.kind == GscToken::Slash && o.sym == QLatin1String("/") && !(o.end < n && text.at(o.end) == QLatin1Char('/'));
+        };
+        const GscToken& op = u.tokenAt(opAt);
+        if (opAt >= n || op.end <= opAt
+            || !(isDivision(op) || (op.kind == GscToken::Other && op.type == stOperator && op.sym.size() == 1
+                                    && QStringView(u"+-*&").contains(op.sym.front()))))
             return false;
+        if (divisor && t.number == 0 && failLines < 0) {
+            failLines = prefixLines + opLines;
+            zero = true;
+        }
+        prefixLines += opLines;
+        divisor = isDivision(op);
         headAt = op.end;
         passLines();
-        passSign();
     }
     if (headAt >= n || !plainName(headAt) || !dotAfter(headAt))
         return false;
     const GscToken& h = u.tokenAt(headAt);
     const GscToken& dot = u.tokenAt(h.end);
+    auto atTheEnd = [&](int p) {
+        const GscToken& t = u.tokenAt(p);
+        return p >= n || (t.sym.isEmpty() && t.end >= n && t.kind != GscToken::String);
+    };
+    // a Sub reads its list first; a built-in taking arguments reads the dot as its first
+    // argument's number, which fails, whatever stands after it
+    TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
+    const bool builtin = head && head->type == symFunction && head->text.isEmpty() && builtinDeclOf(*head)->params.size() > 1;
+    if (head && head->type != symVariable && !builtin)
+        return false;
     // the member read past the line ends: the text's end or blanks before it, a comment, or a
     // number, an operator or a delimiter, which no member's name is
     int lines = 0;
     QString member;
-    for (int p = dot.end; p < n;) {
+    for (int p = dot.end; p < n && !builtin;) {
         const GscToken& t = u.tokenAt(p);
         if (t.kind == GscToken::LineEnd && t.end > p) {
             ++lines;
@@ -458,13 +532,48 @@ bool TGridCalc::skippedEmptyGroupPast()
                            && t.sym != QLatin1String("$[")))) {
             member = t.sym;
             break;
+        } else if (t.kind == GscToken::String && t.end > p && !t.sym.contains(QLatin1Char('\r'))
+                   && !t.sym.contains(QLatin1Char('\n')) && (t.sym.isEmpty() || stringMemberFails(t.sym.front()))) {
+            member = t.sym; // a text's content, no name's start
+            break;
+        } else if (t.kind == GscToken::Other && t.sym == QLatin1String("$[") && t.end > p && groups == 0
+                   && nesting + 8 < kNestLimit) {
+            // a range is read whole, its corners numbers here: its "]" is the member
+            int q = t.end, corners = 0;
+            auto passEnds = [&] {
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+                    ++lines;
+                    q = u.tokenAt(q).end;
+                }
+            };
+            auto isSym = [&](const char* c) {
+                return q < n && u.tokenAt(q).end > q && u.tokenAt(q).kind == GscToken::Other && u.tokenAt(q).sym == QLatin1String(c);
+            };
+            for (;;) {
+                passEnds();
+                if (isSym("+") || isSym("-")) {
+                    q = u.tokenAt(q).end;
+                    passEnds();
+                }
+                if (q >= n || u.tokenAt(q).kind != GscToken::Number || u.tokenAt(q).end <= q)
+                    return false;
+                ++corners;
+                q = u.tokenAt(q).end;
+                passEnds();
+                if (!isSym(","))
+                    break;
+                q = u.tokenAt(q).end;
+            }
+            if (!isSym("]") || (corners != 2 && corners != 4))
+                return false;
+            member = QStringLiteral("]");
+            break;
+        } else if (t.kind == GscToken::Hash && t.end > p && atTheEnd(t.end)) {
+            break; // a "#" last in the text: nothing read as the member
         } else {
             return false;
         }
     }
-    TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
-    if (head && head->type != symVariable)
-        return false; // a call reads its list first
     TSymbol* target = nullptr;
     if (targetAt >= 0) {
         target = getvarFolded(u.tokenAt(targetAt).sym, u.tokenAt(targetAt).folded, -1);
@@ -508,7 +617,18 @@ bool TGridCalc::skippedEmptyGroupPast()
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
+    if (failLines >= 0) {
+        line += failLines;
+        if (zero)
+            error(QStringLiteral("ゼロ除算エラー"));
+        if (missing.isEmpty())
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        readName(nullptr, missing);
+        error(l("エラー：%s は未定義です", missing));
+    }
     line += prefixLines;
+    if (builtin)
+        error(QStringLiteral("'.' は数値ではありません"));
     readName(head, h.sym);
     if (!head)
         error(l("エラー：%s は未定義です", h.sym));
