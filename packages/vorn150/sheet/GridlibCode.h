@@ -807,6 +807,9 @@ inline uint64_t gscGeneration() { return gscForgotten; }
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it
 // holds anything but literals, plain names and operators on one line.
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// "x = # 'a'" read from its target at at (gscParseHashHeld): where the symbol after its value is
+// read from, and the line ends counted before its "#"
+bool gscHashHeldAt(GscUnit& unit, int at, int& resume, int& linesBefore);
 // The same ending at the text's end right after an operator: that operand reads nothing, its
 // value the left one's (GscNode::Again); false unless it does.
 bool gscParseEndOperandExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

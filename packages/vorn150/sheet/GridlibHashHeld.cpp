@@ -98,6 +98,20 @@ int linesBeforeHash(GscUnit& u, int at)
 
 } // namespace
 
+bool gscHashHeldAt(GscUnit& u, int at, int& resume, int& linesBefore)
+{
+    GscHashHeld& h = u.hashHelds[at];
+    if (!h.parsed) {
+        h.parsed = true;
+        h.ok = gscParseHashHeld(u, at, h);
+    }
+    if (!h.ok)
+        return false;
+    resume = h.resume;
+    linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
+    return true;
+}
+
 bool TGridCalc::compiledHashHeld()
 {
     if (operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)

@@ -1163,6 +1163,16 @@ struct TGridCalc::SubBuild::Builder {
         dotHeldFrom(st, k);
         return true;
     }
+    // "x = # 'a'": the reader runs it (compiledHashHeld), and reads it skipping. The line end
+    // "#" passes over is read raw, so the statement after it stands a line higher than it looks
+    bool hashHeldAssign(Stmt& st) const
+    {
+        int resume = 0, before = 0;
+        if (!gscHashHeldAt(u, st.at, resume, before))
+            return false;
+        readOverLines(st, resume, before, 1);
+        return true;
+    }
     // the reader runs the statement, to next over spans line ends, and reads it skipping
     static void readOverLines(Stmt& st, int next, int spans, int nest)
     {
@@ -3383,6 +3393,8 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
+            if (!oneLine && hashHeldAssign(st))
+                return true;
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 GscExpr* x = expr(a.exprStart, true);
