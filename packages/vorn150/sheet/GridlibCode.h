@@ -542,6 +542,8 @@ struct GscHashHeld {
     bool parsed = false, ok = false;
     int resume = 0;  // where the symbol after the empty operand is read from
     int number = -1; // a number read in its place, after a line end passed over: its token
+    int bad = -1;    // a number that is none read for the "#": the "#", where reading fails
+    bool misplaced = false; // an operator no sign is read for the "#": the operand fails at it
 };
 
 class GscUnit {

@@ -1165,11 +1165,21 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "x = # 'a'": the reader runs it (compiledHashHeld), and reads it skipping. The line end
     // "#" passes over is read raw, so the statement after it stands a line higher than it looks
-    bool hashHeldAssign(Stmt& st) const
+    // (a form read otherwise first, as it is read skipped, stays so)
+    bool hashHeldAssign(Stmt& st)
     {
-        int resume = 0, before = 0;
-        if (!gscHashHeldAt(u, st.at, resume, before))
+        const int from = st.from, fromLines = st.fromLines;
+        int at = from, lines = fromLines, resume = 0, before = 0;
+        skipLines(at, lines);
+        const GscToken& t = u.tokenAt(at);
+        if (at >= n || t.kind != GscToken::Name || t.type != stName || keyword(t) != 0
+            || !gscHashHeldAt(u, at, resume, before))
             return false;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
         readOverLines(st, resume, before, 1);
         return true;
     }
@@ -3237,6 +3247,8 @@ struct TGridCalc::SubBuild::Builder {
     {
         const int before = miscounted, failsBefore = miscountFails;
         bool read = statementRead(st, oneLine);
+        if (!read && !oneLine) [[unlikely]]
+            read = hashHeldAssign(st);
         if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
             noneLedReturn(st);
         if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
@@ -3393,8 +3405,6 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
-            if (!oneLine && hashHeldAssign(st))
-                return true;
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 GscExpr* x = expr(a.exprStart, true);

@@ -78,6 +78,47 @@ TEST(HashesHeldInBodies, InSubs)
     });
 }
 
+// a number that is none, read for the "#" or after the symbol it passes over, fails as it is
+// read, run and read skipping, on the line of the "#" (a line end passed over uncounted)
+TEST(HashesHeldInBodies, ANumberThatIsNone)
+{
+    runRows({
+        {"x = 1\r\nfor i = 1 to 2\r\nk = # 4.5.6\r\nnext\r\nx", "", "3行目 : '4.5.6' は数値ではありません"},
+        {"x = 1\r\nfor i = 1 to 2\r\nx = # ( 4.5.6\r\nnext\r\nx", "", "3行目 : '4.5.6' は数値ではありません"},
+        {"x = 1\r\nfor i = 1 to 2\r\nif i = 2 then\r\nk = # - 4.5.6\r\nend\r\nnext\r\nx", "",
+         "4行目 : '4.5.6' は数値ではありません"},
+        {"x = 1\r\nif x then\r\nk = 2\r\nelse\r\nk =\r\n\r\n# - 4.5.6\r\nend\r\nx", "",
+         "7行目 : '4.5.6' は数値ではありません"},
+        {"x = 1\r\nif 0 then\r\nk = #\r\n4.5.6\r\nend\r\nx", "", "3行目 : '4.5.6' は数値ではありません"},
+        {"x = 1\r\ndo\r\nexit do\r\nk = # false 4.5.6\r\nloop\r\nx", "", "4行目 : '4.5.6' は数値ではありません"},
+        {"sub f(n As Variant)\r\nif n then\r\nk = # 'a' 4.5.6\r\nend if\r\nreturn n\r\nend sub\r\nf(0) & f(1)", "",
+         "3行目 : '4.5.6' は数値ではありません"},
+        // never read
+        {"sub f(n As Variant)\r\nreturn n\r\nk = # 4.5.6\r\nend sub\r\nf(1)", "1|integer", ""},
+    });
+    runStepSweep({false, "x = 1\r\nfor i = 1 to 2\r\nif i = 2 then\r\nk = # - 4.5.6\r\nend\r\nnext\r\nx", "2 2 2 3 4", "",
+                  "4行目 : '4.5.6' は数値ではありません", "", "4行目 : '4.5.6' は数値ではありません"});
+}
+
+// an operator other than a sign read for the "#" stands where the operand is read: no operand,
+// run and read skipping, on the line of the "#"
+TEST(HashesHeldInBodies, AnOperatorForTheOperand)
+{
+    runRows({
+        {"x = 5\r\nx = # 'a' * 2\r\nx", "", "2行目 : 式の構文エラー"},
+        {"x = 5\r\nx =\r\n\r\n# x / 2\r\nx", "", "4行目 : 式の構文エラー"},
+        {"x = 5\r\nx = #\r\n= 2\r\nx", "", "2行目 : 式の構文エラー"},
+        {"x = 5\r\nif 0 then\r\nx = # 'a' & 2\r\nend\r\nx", "", "3行目 : 式の構文エラー"},
+        {"x = 5\r\nfor i = 1 to 2\r\ny = # ) ^ 2\r\nnext\r\nx", "", "3行目 : 式の構文エラー"},
+        {"sub f(n As Variant)\r\nif n then\r\nn = # 'a' <> 2\r\nend if\r\nreturn n\r\nend sub\r\nf(0) & f(1)", "",
+         "3行目 : 式の構文エラー"},
+        // a sign reads its operand after it
+        {"x = 5\r\nx = # 'a' - 2\r\nx", "-2|integer", ""},
+    });
+    runStepSweep({false, "x = 5\r\nfor i = 1 to 2\r\ny = # ) ^ 2\r\nnext\r\nx", "2 2 2 3", "", "3行目 : 式の構文エラー", "",
+                  "3行目 : 式の構文エラー"});
+}
+
 // the lines the step limit names, pass by pass
 TEST(HashesHeldInBodies, EveryStepLimit)
 {
