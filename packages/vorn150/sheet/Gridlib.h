@@ -26,6 +26,7 @@ struct GscSkipStep;
 struct GscName;
 struct GscCall;
 struct GscSeen;
+struct GscHashHeld;
 struct GscOpenGroup;
 struct GscOpenList;
 struct GscToken;
@@ -613,6 +614,7 @@ private:
     [[gnu::noinline]] bool compiledNotMemberValue(); // "y = g.not (x)": the grid assigned, the rest a statement
     [[gnu::noinline]] bool compiledDeepMemberList(); // "x = SELF.CELLS(1, ((((…": a group past the limit
     [[gnu::noinline]] bool compiledHashHeld(); // "x = # 'a'": the value held, "#" passing over a symbol
+    [[noreturn]] void failAtHash(const GscHashHeld& h); // its number, one that is none, read
     bool compiledNameLedValue(); // variables and operators led by a name ("ICOL * 10 + IROW")
     bool compiledCallAsTarget(); // a built-in or a Sub taking parameters assigned to ("LEN = n")
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone

@@ -542,6 +542,8 @@ struct GscHashHeld {
     bool parsed = false, ok = false;
     int resume = 0;  // where the symbol after the empty operand is read from
     int number = -1; // a number read in its place, after a line end passed over: its token
+    int bad = -1;    // a number that is none read for the "#": the "#", where reading fails
+    bool misplaced = false; // an operator no sign is read for the "#": the operand fails at it
 };
 
 class GscUnit {
@@ -807,6 +809,9 @@ inline uint64_t gscGeneration() { return gscForgotten; }
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it
 // holds anything but literals, plain names and operators on one line.
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// "x = # 'a'" read from its target at at (gscParseHashHeld): where the symbol after its value is
+// read from, and the line ends counted before its "#"
+bool gscHashHeldAt(GscUnit& unit, int at, int& resume, int& linesBefore);
 // The same ending at the text's end right after an operator: that operand reads nothing, its
 // value the left one's (GscNode::Again); false unless it does.
 bool gscParseEndOperandExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

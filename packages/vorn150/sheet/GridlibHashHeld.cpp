@@ -59,12 +59,32 @@ bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
     const GscToken& hash = u.tokenAt(at2);
     if (hash.kind != GscToken::Hash || hash.end <= at2 || hash.end >= n)
         return false;
-    // the symbol passed over: a number there is read as the value
+    // "x = # 4.5.6", "x = # - 4.5.6": a number that is none, read for the "#" or after the
+    // symbol it passes over, fails as it is read
     const GscToken& over = u.tokenAt(hash.end);
+    if (over.end > hash.end) {
+        const GscToken* bad = over.kind == GscToken::BadNumber ? &over : nullptr;
+        if (!bad && over.type != stNumber && over.end < n && u.tokenAt(over.end).kind == GscToken::BadNumber
+            && u.tokenAt(over.end).end > over.end)
+            bad = &u.tokenAt(over.end);
+        if (bad) {
+            h.bad = at2;
+            h.resume = bad->end;
+            return true;
+        }
+    }
+    // the symbol passed over: a number there is read as the value
     if (over.end <= hash.end || over.type == stNumber || (over.sym.isEmpty() && over.kind != GscToken::String))
         return false;
     const int e = over.end;
     const GscToken& empty = u.tokenAt(e);
+    if (empty.end > e && (empty.kind == GscToken::Other || empty.kind == GscToken::Slash) && empty.type == stOperator
+        && empty.sym != QLatin1String("+") && empty.sym != QLatin1String("-")) {
+        // "x = # 'a' * 2": read as the operand, it is no operand
+        h.misplaced = true;
+        h.resume = empty.end;
+        return true;
+    }
     if (empty.kind == GscToken::Number && empty.end > e) {
         // "x = #\r\n5": the number after a line end passed over is the value
         h.number = e;
@@ -98,6 +118,29 @@ int linesBeforeHash(GscUnit& u, int at)
 
 } // namespace
 
+bool gscHashHeldAt(GscUnit& u, int at, int& resume, int& linesBefore)
+{
+    GscHashHeld& h = u.hashHelds[at];
+    if (!h.parsed) {
+        h.parsed = true;
+        h.ok = gscParseHashHeld(u, at, h);
+    }
+    if (!h.ok)
+        return false;
+    resume = h.resume;
+    linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
+    return true;
+}
+
+// the value's first symbol read where the statement reads it, before its expression: the
+// number read for the "#" fails there
+void TGridCalc::failAtHash(const GscHashHeld& h)
+{
+    pos = h.bad;
+    getsymbol();
+    error(l("'%s' は数値ではありません", symbol));
+}
+
 bool TGridCalc::compiledHashHeld()
 {
     if (operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
@@ -119,9 +162,13 @@ bool TGridCalc::compiledHashHeld()
         resolved = nullptr;
         context.grid = grid;
         line += linesBeforeHash(u, t.end);
+        if (h.bad >= 0)
+            failAtHash(h);
         GscDeeper nest(nesting);
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (h.misplaced)
+            error(QStringLiteral("式の構文エラー"));
         pos = h.resume;
         getsymbol();
         return true;
@@ -147,10 +194,14 @@ bool TGridCalc::compiledHashHeld()
     const TSymbol ctx = context;
     {
         line += linesBeforeHash(u, t.end);
+        if (h.bad >= 0)
+            failAtHash(h);
         // the value's expression, one deeper: its operand reads nothing and the symbol after it
         GscDeeper nest(nesting);
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (h.misplaced)
+            error(QStringLiteral("式の構文エラー"));
         pos = h.resume;
         if (h.number >= 0) {
             // read as a literal: a fresh value of the number's own type

@@ -1182,6 +1182,26 @@ struct TGridCalc::SubBuild::Builder {
         dotHeldFrom(st, k);
         return true;
     }
+    // "x = # 'a'": the reader runs it (compiledHashHeld), and reads it skipping. The line end
+    // "#" passes over is read raw, so the statement after it stands a line higher than it looks
+    // (a form read otherwise first, as it is read skipped, stays so)
+    bool hashHeldAssign(Stmt& st)
+    {
+        const int from = st.from, fromLines = st.fromLines;
+        int at = from, lines = fromLines, resume = 0, before = 0;
+        skipLines(at, lines);
+        const GscToken& t = u.tokenAt(at);
+        if (at >= n || t.kind != GscToken::Name || t.type != stName || keyword(t) != 0
+            || !gscHashHeldAt(u, at, resume, before))
+            return false;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        readOverLines(st, resume, before, 1);
+        return true;
+    }
     // the reader runs the statement, to next over spans line ends, and reads it skipping
     static void readOverLines(Stmt& st, int next, int spans, int nest)
     {
@@ -3251,6 +3271,8 @@ struct TGridCalc::SubBuild::Builder {
         if (read && subRefusedBelow && !subsBelow && !nameAlone && !oneLine && ifsInLine == 0 && !partReturn) [[unlikely]]
             subBelowRun(st);
         subRefusedBelow = refusedBefore;
+        if (!read && !oneLine) [[unlikely]]
+            read = hashHeldAssign(st);
         if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
             noneLedReturn(st);
         if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
