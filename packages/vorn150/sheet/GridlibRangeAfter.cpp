@@ -82,21 +82,19 @@ int firstNowhereLines(GscUnit& u, const GscExpr& x, TSymbol* const* entries, con
     return -1;
 }
 
-// where the range opening at `at` ends, past its "]", where a line end stands inside it; else -1
-int closeAfterLines(GscUnit& u, int at)
+// where the range opening at `at` ends, past its "]"; -1 where none closes it
+int rangeCloseAt(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
-    int depth = 0, lines = 0;
+    int depth = 0;
     for (int p = at, k = 0; p < n && k < 4096; ++k) {
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
             return -1;
-        if (t.kind == GscToken::LineEnd)
-            ++lines;
-        else if (rangeOpens(t))
+        if (rangeOpens(t))
             ++depth;
         else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0)
-            return lines > 0 ? t.end : -1;
+            return t.end;
         p = t.end;
     }
     return -1;
@@ -183,12 +181,12 @@ bool TGridCalc::compiledValueBeforeRange()
     if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    // "x = $[2,\r\n1] + c +\r\nc": the range read as the reader reads it after the "=", corners
-    // and all, its value from it computed on its lines as a statement led by it is, else read
-    // by the reader's expression
+    // "x = $[2,\r\n1] + c +\r\nc", "x = $[2, 1] + c +\r\nc": the range read as the reader reads
+    // it after the "=", corners and all, its value from it computed on its lines as a statement
+    // led by it is, else read by the reader's expression
     auto assignedRangeLed = [&](GscAssign& a) __attribute__((noinline)) {
         // read as rangeLedParsed reads it once the range is read: going on below its "]"'s line
-        const int close = closeAfterLines(u, a.exprStart);
+        const int close = rangeCloseAt(u, a.exprStart);
         if (close <= u.tokenAt(a.exprStart).end + 3 || text.at(close - 1) != QLatin1Char(']'))
             return false;
         bool below = false;
