@@ -1923,7 +1923,8 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || (!heldToo && !r.fresh(root)) || r.rangeAt >= 0
         || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
-        || x.chains.empty() == bool(names) || (rangeFirst ? x.ranges.size() != 1 || x.firstType != 0 : !x.ranges.empty())) {
+        || x.chains.empty() == bool(names)
+        || (rangeFirst ? (x.ranges.size() != 1 && !gscPlainLaterRanges(x)) || x.firstType != 0 : !x.ranges.empty())) {
         x.ok = false;
         return false;
     }

@@ -353,8 +353,19 @@ bool TGridCalc::compiledRangeLedFailing()
     if (!keep)
         return false;
     GscExpr& x = *keep;
-    if (!x.ok || x.ranges.size() != 1 || !x.calls.empty() || !x.chains.empty() || !x.bare.empty() || x.spanLines <= 0
-        || nesting + 1 + x.nest > kNestLimit)
+    // "$[2,\r\n1] + $[1, 2] /\r\n0": later ranges of literal corners on their own lines, which
+    // fail at nothing (a corner computed would fail on its own line, not the value's last)
+    auto literalLaterRanges = [&x] {
+        if (!gscPlainLaterRanges(x))
+            return false;
+        for (std::size_t i = 1; i < x.ranges.size(); ++i)
+            for (const int p : x.ranges[i].parts)
+                if (p < 0 || std::size_t(p) >= x.nodes.size() || x.nodes[std::size_t(p)].op != GscNode::Lit)
+                    return false;
+        return true;
+    };
+    if (!x.ok || (x.ranges.size() != 1 && !literalLaterRanges()) || !x.calls.empty() || !x.chains.empty()
+        || !x.bare.empty() || x.spanLines <= 0 || nesting + 1 + x.nest > kNestLimit)
         return false;
     for (const GscNode& m : x.nodes)
         if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
@@ -384,6 +395,10 @@ bool TGridCalc::compiledRangeLedFailing()
         line += lines;
         undefinedName(first->sym);
     };
+    // a line end just before a later range is read with that range, not counted in spanLines
+    // that the lines of the failures are reckoned from: left to the reader
+    if (x.ranges.size() != 1 && gscLinesTo(unit(), pos, x.endPos) != x.spanLines)
+        return false;
     failsAbove();
     return runRangeLed(x, x.spanLines, true, pos);
 }
