@@ -239,8 +239,31 @@ bool TGridCalc::compiledValueBeforeRange()
     // every name a variable found here: reading them fails at nothing
     GscEntryBuffer held(x->names.size());
     TSymbol** entries = held.data();
-    if (!bindNames(*x, entries) || !plainVariables(*x, entries))
+    // "c = c + zz $[2, 1]": a name found nowhere where no operation can fail before it is read,
+    // the others variables, fails as it is read, before the range after the value is
+    auto nowhereFails = [&]() __attribute__((noinline)) {
+        for (const GscNode& m : x->nodes)
+            if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Not)
+                return;
+        if (!bindFoundNowhere(*x, entries))
+            return;
+        for (std::size_t i = 0; i < x->names.size(); ++i) {
+            const TSymbol* v = entries[i];
+            if (v != &unboundEntry
+                && (v->type != symVariable || gridProps.contains(v) || v->valtype == symItem
+                    || v->valtype == symCellInfo || v->valtype == symStrings))
+                return;
+        }
+        const GscToken* first = nullptr;
+        if (firstNowhereLines(u, *x, entries, &unboundEntry, a->exprStart, first) != 0)
+            return;
+        undefinedName(first->sym);
+    };
+    if (!bindNames(*x, entries) || !plainVariables(*x, entries)) {
+        if (a)
+            nowhereFails();
         return false;
+    }
     const QString declared = a ? readTargetAsName(e) : QString();
     const TSymbol ctx = context;
     {
