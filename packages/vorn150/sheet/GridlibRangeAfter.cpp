@@ -4,6 +4,7 @@
 
 #include "vorn150/Vorndefp.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -240,12 +241,31 @@ bool TGridCalc::compiledValueBeforeRange()
     GscEntryBuffer held(x->names.size());
     TSymbol** entries = held.data();
     // "c = c + zz $[2, 1]": a name found nowhere where no operation can fail before it is read,
-    // the others variables, fails as it is read, before the range after the value is
+    // the others variables, fails as it is read, before the range after the value is. A division
+    // is computed once its divisor is read: only one wholly before the name fails first.
     auto nowhereFails = [&]() __attribute__((noinline)) {
         for (const GscNode& m : x->nodes)
-            if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Not)
+            if (m.op == GscNode::Not)
                 return;
         if (!bindFoundNowhere(*x, entries))
+            return;
+        bool seen = false, divisionFirst = false;
+        std::function<void(int, int)> walk = [&](int i, int depth) {
+            if (i < 0 || std::size_t(i) >= x->nodes.size() || depth > 4096 || divisionFirst) {
+                divisionFirst = divisionFirst || depth > 4096;
+                return;
+            }
+            const GscNode& m = x->nodes[std::size_t(i)];
+            walk(m.a, depth + 1);
+            walk(m.b, depth + 1);
+            if (m.op == GscNode::Var && m.ref >= 0 && std::size_t(m.ref) < x->names.size()
+                && entries[std::size_t(m.ref)] == &unboundEntry)
+                seen = true;
+            else if (!seen && (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod))
+                divisionFirst = true;
+        };
+        walk(x->root, 0);
+        if (divisionFirst)
             return;
         for (std::size_t i = 0; i < x->names.size(); ++i) {
             const TSymbol* v = entries[i];

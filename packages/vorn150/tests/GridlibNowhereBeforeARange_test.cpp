@@ -46,3 +46,21 @@ TEST(NowhereBeforeARange, InSubsIfsAndLoops)
         {true, 64, 100000, "c = 0\r\nfor i = 1 to 2\r\nc = c + zz\r\n$[2, 1]\r\nnext\r\nc", "", "3行目 : エラー：zz は未定義です", "", "3行目 : エラー：zz は未定義です"},
     });
 }
+
+TEST(NowhereBeforeARange, DivisionsAroundTheName)
+{
+    // a division wholly before the name fails first, and so does one over a power of the name,
+    // which the range clears
+    runTwoRunCases({
+        {false, 64, 100000, "c = 0\r\nx = c / zz $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 0\r\nx = c / zz $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 0\r\nx = c / 0 ^ zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = c / 0 ^ zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = c + zz / 0 $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 0\r\nx = c + zz / 0 $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 0\r\nx = 1 / 0 * zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = 1 / 0 * zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = c / 2 + zz\r\n$[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 0\r\nx = c / 2 + zz\r\n$[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+    });
+}
