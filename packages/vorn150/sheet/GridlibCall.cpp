@@ -3264,7 +3264,21 @@ bool TGridCalc::compiledSkipRest()
                 kept->ok = false;
             kept->keywords = keywordStamp;
         }
-        if (!kept->ok && !gscParseRestCornersFailSkipExpr(u, sympos, &TGridCalc::keywordOf, this, own, closeLines))
+        // "$[2, 1] + $[1, 2] -\r\nc": ranges in the rest on their lines, the rest going on over
+        // line ends after an operator; every count two or four, well within the nesting limit
+        auto rangesBelow = [&]() __attribute__((noinline)) {
+            if (!gscParseRangedSpanSkipExpr(u, sympos, &TGridCalc::keywordOf, this, own, true) || !own.ok || own.lists
+                || own.lines != 0 || own.spanLines <= 0 || own.openLines >= 0
+                || own.spanLines != gscLinesTo(u, u.tokenAt(sympos).end, own.endPos)
+                || nesting + own.nest + 8 * (own.rangeDepth + 1) > kNestLimit)
+                return false;
+            for (const GscSkipStep& st : own.steps)
+                if (st.kind == GscSkipStep::RangeClose && st.lit != 2 && st.lit != 4)
+                    return false;
+            return true;
+        };
+        if (!kept->ok && !rangesBelow()
+            && !gscParseRestCornersFailSkipExpr(u, sympos, &TGridCalc::keywordOf, this, own, closeLines))
             return false;
         if (!kept->ok)
             kept = &own;

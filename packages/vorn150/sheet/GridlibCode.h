@@ -1001,6 +1001,9 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The same over line ends: ranges' corners on later lines and the value going on below after
+// an operator ("y = $[i,\r\n1] + c +\r\n1"), every count two or four
+bool gscParseRangeSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // "y =\r\nx": the value first on a later line: a as the assignment with the value where it
 // stands; lines: the line ends before it
 bool gscValueOnLaterLine(GscUnit& u, int at, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a, int& lines);

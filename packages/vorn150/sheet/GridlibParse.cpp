@@ -1923,7 +1923,8 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || (!heldToo && !r.fresh(root)) || r.rangeAt >= 0
         || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
-        || x.chains.empty() == bool(names) || (rangeFirst ? x.ranges.size() != 1 || x.firstType != 0 : !x.ranges.empty())) {
+        || x.chains.empty() == bool(names)
+        || (rangeFirst ? (x.ranges.size() != 1 && !gscPlainLaterRanges(x)) || x.firstType != 0 : !x.ranges.empty())) {
         x.ok = false;
         return false;
     }
@@ -2826,7 +2827,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
                    bool commentLast = false, bool endAgain = false, bool listLines = false,
-                   bool countsAcross = false)
+                   bool countsAcross = false, bool cornersSpan = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2845,7 +2846,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.spans = spans;
     r.dots = dots;
     r.rangeSteps = ranges;
-    r.openSkip = openSkip && ranges && !spans;
+    r.openSkip = openSkip && ranges && (!spans || cornersSpan);
     r.endAgain = endAgain && !spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
@@ -3085,6 +3086,28 @@ bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* cal
     if (!gscParseAssign(unit, pos, keywordOf, calc, a) || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, false, true)
         || k.rangeDepth == 0)
         return false;
+    k.nameEnd = a.nameEnd;
+    return true;
+}
+
+bool gscParseRangeSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a)
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, true, false, false, true, false, false, false,
+                          false, true)
+        || k.rangeDepth == 0 || k.openLines >= 0 || k.lists)
+        return k.ok = false;
+    // a count failing would name the line of its "]": the reader's
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind == GscSkipStep::RangeClose && st.lit != 2 && st.lit != 4)
+            return k.ok = false;
+    const int lines = lineEndsIn(unit, a.exprStart, k.endPos);
+    if (lines <= 0)
+        return k.ok = false;
+    k.lines = 0;
+    k.spanLines = lines;
     k.nameEnd = a.nameEnd;
     return true;
 }

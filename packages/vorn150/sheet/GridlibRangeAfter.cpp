@@ -4,6 +4,7 @@
 
 #include "vorn150/Vorndefp.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,21 +83,19 @@ int firstNowhereLines(GscUnit& u, const GscExpr& x, TSymbol* const* entries, con
     return -1;
 }
 
-// where the range opening at `at` ends, past its "]", where a line end stands inside it; else -1
-int closeAfterLines(GscUnit& u, int at)
+// where the range opening at `at` ends, past its "]"; -1 where none closes it
+int rangeCloseAt(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
-    int depth = 0, lines = 0;
+    int depth = 0;
     for (int p = at, k = 0; p < n && k < 4096; ++k) {
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
             return -1;
-        if (t.kind == GscToken::LineEnd)
-            ++lines;
-        else if (rangeOpens(t))
+        if (rangeOpens(t))
             ++depth;
         else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0)
-            return lines > 0 ? t.end : -1;
+            return t.end;
         p = t.end;
     }
     return -1;
@@ -183,12 +182,12 @@ bool TGridCalc::compiledValueBeforeRange()
     if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    // "x = $[2,\r\n1] + c +\r\nc": the range read as the reader reads it after the "=", corners
-    // and all, its value from it computed on its lines as a statement led by it is, else read
-    // by the reader's expression
+    // "x = $[2,\r\n1] + c +\r\nc", "x = $[2, 1] + c +\r\nc": the range read as the reader reads
+    // it after the "=", corners and all, its value from it computed on its lines as a statement
+    // led by it is, else read by the reader's expression
     auto assignedRangeLed = [&](GscAssign& a) __attribute__((noinline)) {
         // read as rangeLedParsed reads it once the range is read: going on below its "]"'s line
-        const int close = closeAfterLines(u, a.exprStart);
+        const int close = rangeCloseAt(u, a.exprStart);
         if (close <= u.tokenAt(a.exprStart).end + 3 || text.at(close - 1) != QLatin1Char(']'))
             return false;
         bool below = false;
@@ -241,8 +240,50 @@ bool TGridCalc::compiledValueBeforeRange()
     // every name a variable found here: reading them fails at nothing
     GscEntryBuffer held(x->names.size());
     TSymbol** entries = held.data();
-    if (!bindNames(*x, entries) || !plainVariables(*x, entries))
+    // "c = c + zz $[2, 1]": a name found nowhere where no operation can fail before it is read,
+    // the others variables, fails as it is read, before the range after the value is. A division
+    // is computed once its divisor is read: only one wholly before the name fails first.
+    auto nowhereFails = [&]() __attribute__((noinline)) {
+        for (const GscNode& m : x->nodes)
+            if (m.op == GscNode::Not)
+                return;
+        if (!bindFoundNowhere(*x, entries))
+            return;
+        bool seen = false, divisionFirst = false;
+        std::function<void(int, int)> walk = [&](int i, int depth) {
+            if (i < 0 || std::size_t(i) >= x->nodes.size() || depth > 4096 || divisionFirst) {
+                divisionFirst = divisionFirst || depth > 4096;
+                return;
+            }
+            const GscNode& m = x->nodes[std::size_t(i)];
+            walk(m.a, depth + 1);
+            walk(m.b, depth + 1);
+            if (m.op == GscNode::Var && m.ref >= 0 && std::size_t(m.ref) < x->names.size()
+                && entries[std::size_t(m.ref)] == &unboundEntry)
+                seen = true;
+            else if (!seen && (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod))
+                divisionFirst = true;
+        };
+        walk(x->root, 0);
+        if (divisionFirst)
+            return;
+        for (std::size_t i = 0; i < x->names.size(); ++i) {
+            const TSymbol* v = entries[i];
+            if (v != &unboundEntry
+                && (v->type != symVariable || gridProps.contains(v) || v->valtype == symItem
+                    || v->valtype == symCellInfo || v->valtype == symStrings))
+                return;
+        }
+        const GscToken* first = nullptr;
+        if (firstNowhereLines(u, *x, entries, &unboundEntry, a->exprStart, first) != 0)
+            return;
+        undefinedName(first->sym);
+    };
+    if (!bindNames(*x, entries) || !plainVariables(*x, entries)) {
+        if (a)
+            nowhereFails();
         return false;
+    }
     const QString declared = a ? readTargetAsName(e) : QString();
     const TSymbol ctx = context;
     {
@@ -355,8 +396,19 @@ bool TGridCalc::compiledRangeLedFailing()
     if (!keep)
         return false;
     GscExpr& x = *keep;
-    if (!x.ok || x.ranges.size() != 1 || !x.calls.empty() || !x.chains.empty() || !x.bare.empty() || x.spanLines <= 0
-        || nesting + 1 + x.nest > kNestLimit)
+    // "$[2,\r\n1] + $[1, 2] /\r\n0": later ranges of literal corners on their own lines, which
+    // fail at nothing (a corner computed would fail on its own line, not the value's last)
+    auto literalLaterRanges = [&x] {
+        if (!gscPlainLaterRanges(x))
+            return false;
+        for (std::size_t i = 1; i < x.ranges.size(); ++i)
+            for (const int p : x.ranges[i].parts)
+                if (p < 0 || std::size_t(p) >= x.nodes.size() || x.nodes[std::size_t(p)].op != GscNode::Lit)
+                    return false;
+        return true;
+    };
+    if (!x.ok || (x.ranges.size() != 1 && !literalLaterRanges()) || !x.calls.empty() || !x.chains.empty()
+        || !x.bare.empty() || x.spanLines <= 0 || nesting + 1 + x.nest > kNestLimit)
         return false;
     for (const GscNode& m : x.nodes)
         if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
@@ -386,6 +438,10 @@ bool TGridCalc::compiledRangeLedFailing()
         line += lines;
         undefinedName(first->sym);
     };
+    // a line end just before a later range is read with that range, not counted in spanLines
+    // that the lines of the failures are reckoned from: left to the reader
+    if (x.ranges.size() != 1 && gscLinesTo(unit(), pos, x.endPos) != x.spanLines)
+        return false;
     failsAbove();
     return runRangeLed(x, x.spanLines, true, pos);
 }

@@ -880,6 +880,10 @@ struct TGridCalc::SubRun {
                 return r;
             return laterReading(s, 0);
         }
+        if (s.spanRanges) {
+            int deep = 0;
+            return c.skipReadingOf(s.at, 0, deep);
+        }
         return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 

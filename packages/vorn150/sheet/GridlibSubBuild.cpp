@@ -1146,6 +1146,24 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = true;
         return true;
     }
+    // "x = $[i,\r\n1] + c +\r\n1": the corners and the value after them over line ends. The
+    // reader runs it (compiled where it can); read skipped, compiledSkipAssign reads it
+    bool rangeSpanAssign(Stmt& st, int at, int nameEnd) const
+    {
+        GscSkip k;
+        if (!gscParseRangeSpanSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != nameEnd)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.readsRanges = true;
+        st.spanRanges = true;
+        st.nextAt = k.endPos;
+        st.spanLines = k.spanLines;
+        st.skipSteps = -1;
+        st.skipNest = 4;
+        st.skipNames = true;
+        return true;
+    }
     // "name = value" ended by a range on its line or first on a later one: the reader runs it,
     // reading the range as the symbol after the value; read skipped, the value is taken as
     // beforeRange takes a value statement's, read skipping only
@@ -3540,6 +3558,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (x && !oneLine && openRangeAssign(st, *x))
                     return true;
                 if (!oneLine && rangeLinesAssign(st, a))
+                    return true;
+                if (!oneLine && !x && rangeSpanAssign(st, at, t.end))
                     return true;
                 if (x && chainValue(st, at, *x, oneLine))
                     return true;

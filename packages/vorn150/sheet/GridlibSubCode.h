@@ -232,6 +232,8 @@ struct Stmt {
     // -- ranges in assignments: read skipped, an assignment holding ranges reads their corners
     // as the reader reads them; set on it and on a statement holding one in its parts
     bool readsRanges = false;
+    // its corners and its value over line ends: read skipped as compiledSkipAssign reads it
+    bool spanRanges = false;
     // -- conditions over line ends: an if whose "then" stands on a later line than its word
     // (lines: the then's line; its word's is reached from `from`); its own step, nesting and
     // names are left to the reader wherever they could fail

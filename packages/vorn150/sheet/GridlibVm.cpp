@@ -3639,8 +3639,9 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
                 if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
-                    && !gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
-                    gscParseSpanListSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
+                    && !gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
+                    && !gscParseSpanListSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
+                    gscParseRangeSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
             }
             k = plain->spanned.get();
         }
