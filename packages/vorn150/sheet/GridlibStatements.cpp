@@ -342,8 +342,8 @@ bool TGridCalc::skippedEmptyGroupPast()
     if (close.end <= pos || close.kind != GscToken::Other || close.type != stDelimiter
         || close.sym != QLatin1String(")") || !groupsPastAfterEmpty(pos, 1))
         return false;
-    // the group past the limit fails once its first symbol is read: one on a later line (or a
-    // comment) would name that line
+    // the group past the limit fails once its first symbol is read, named on that symbol's line
+    // (a comment's own, the text's end's after the line ends before it)
     GscUnit& u = unit();
     const int n = int(text.size());
     auto opens = [&u](int at) {
@@ -355,8 +355,16 @@ bool TGridCalc::skippedEmptyGroupPast()
         p = u.tokenAt(p).end;
     for (int k = 0, room = kNestLimit - nesting - 2; k <= room && p < n && opens(p); ++k)
         p = u.tokenAt(p).end;
-    if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::Slash)
+    int lines = 0;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        ++lines;
+        p = u.tokenAt(p).end;
+    }
+    // a bad number fails as it is read, before the group's nesting
+    if (p < n
+        && (u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::BadNumber))
         return false;
+    line += lines;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
