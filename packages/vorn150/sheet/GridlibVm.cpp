@@ -3226,7 +3226,7 @@ bool TGridCalc::compiledSignAfterSign()
 
 bool TGridCalc::compiledAssign()
 {
-    if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || signOverLinesAfterEquals())
         return false;
     GscAssign* a = assignFor(sympos);
     // the line ends between the "=" and a value on a later line, crossed as its first symbol is read
