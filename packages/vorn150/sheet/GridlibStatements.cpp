@@ -814,8 +814,25 @@ bool TGridCalc::compiledNameLedValue()
             if (keep->ok && (!keep->calls.empty() || !keep->bare.empty()))
                 fail(c, keep.get());
         }
+        // "nope / 0 + ((((…": the statement's own name found nowhere fails as it is read, before
+        // anything of the value after it
+        static void nowhereFirst(TGridCalc& c)
+        {
+            GscUnit& u = c.unit();
+            const int n = int(c.text.size());
+            const GscToken& t = u.tokenAt(c.sympos);
+            if (t.kind != GscToken::Name || t.end != c.pos || t.end >= n || TGridCalc::keywordOf(&c, t) != 0)
+                return;
+            const GscToken& op = u.tokenAt(t.end);
+            const bool slash = op.kind == GscToken::Slash && !(op.end < n && c.text.at(op.end) == QLatin1Char('/'));
+            if (op.end <= t.end || !(slash || (op.kind == GscToken::Other && op.type == stOperator))
+                || op.sym.startsWith(QLatin1Char('=')) || c.getvarFolded(t.sym, t.folded, -1))
+                return;
+            c.undefinedName(t.sym);
+        }
         [[gnu::noinline]] static void fail(TGridCalc& c, GscExpr* parsed)
         {
+            nowhereFirst(c);
             GscUnit& u = c.unit();
             std::optional<GscExpr> deepForm;
             GscExpr* x = parsed;
