@@ -4039,6 +4039,15 @@ bool TGridCalc::compiledSkipAssign()
             resolved = nullptr;
             error(QStringLiteral("式の構文エラー"));
         }
+        // so with line ends between the signs, failing on the second one's line
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=") && nesting + 1 <= kNestLimit) {
+            if (const int lines = signsOverLinesAt(eq.end); lines > 0) {
+                ownContext();
+                resolved = nullptr;
+                line += lines;
+                error(QStringLiteral("式の構文エラー"));
+            }
+        }
         // behind groups and lists ("y = h(- -1, 2)"): skipped, no call is made before it
         // (over line ends inside them too, failing on the sign's line)
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {

@@ -66,6 +66,17 @@ TEST(SignsOverLinesAfterEquals, InBlocksLoopsAndSubs)
     });
 }
 
+// read skipping the target is not looked up; the value fails the same, a comment there still
+// an empty operand
+TEST(SignsOverLinesAfterEquals, ReadSkipping)
+{
+    runSignRows({
+            {"if 0 then\r\ny = -\r\n-1\r\nend\r\nc", 3, "7行目 : エラー：実行ステップ数の上限を超えました", "", "8行目 : 式の構文エラー", "", "8行目 : 式の構文エラー"},
+            {"for i = 1 to 2\r\nexit\r\ny = -\r\n\r\n+1\r\nnext\r\nc", 6, "8行目 : エラー：実行ステップ数の上限を超えました", "", "10行目 : 式の構文エラー", "", "10行目 : 式の構文エラー"},
+            {"if 0 then\r\nnope = - // x\r\n-1\r\nend\r\nc", 4, "10行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+    });
+}
+
 // what the sign reads instead: a comment as an empty operand (the line after then a statement
 // of its own), a value, and a Sub as the target, which wants its list first
 TEST(SignsOverLinesAfterEquals, WhatIsNoSecondSign)
