@@ -342,8 +342,8 @@ bool TGridCalc::skippedEmptyGroupPast()
     if (close.end <= pos || close.kind != GscToken::Other || close.type != stDelimiter
         || close.sym != QLatin1String(")") || !groupsPastAfterEmpty(pos, 1))
         return false;
-    // the group past the limit fails once its first symbol is read: one on a later line (or a
-    // comment) would name that line
+    // the group past the limit fails once its first symbol is read, named on that symbol's line
+    // (a comment's own, the text's end's after the line ends before it)
     GscUnit& u = unit();
     const int n = int(text.size());
     auto opens = [&u](int at) {
@@ -355,8 +355,16 @@ bool TGridCalc::skippedEmptyGroupPast()
         p = u.tokenAt(p).end;
     for (int k = 0, room = kNestLimit - nesting - 2; k <= room && p < n && opens(p); ++k)
         p = u.tokenAt(p).end;
-    if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::Slash)
+    int lines = 0;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        ++lines;
+        p = u.tokenAt(p).end;
+    }
+    // a bad number fails as it is read, before the group's nesting
+    if (p < n
+        && (u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::BadNumber))
         return false;
+    line += lines;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
@@ -926,8 +934,25 @@ bool TGridCalc::compiledNameLedValue()
             if (keep->ok && (!keep->calls.empty() || !keep->bare.empty()))
                 fail(c, keep.get());
         }
+        // "nope / 0 + ((((…": the statement's own name found nowhere fails as it is read, before
+        // anything of the value after it
+        static void nowhereFirst(TGridCalc& c)
+        {
+            GscUnit& u = c.unit();
+            const int n = int(c.text.size());
+            const GscToken& t = u.tokenAt(c.sympos);
+            if (t.kind != GscToken::Name || t.end != c.pos || t.end >= n || TGridCalc::keywordOf(&c, t) != 0)
+                return;
+            const GscToken& op = u.tokenAt(t.end);
+            const bool slash = op.kind == GscToken::Slash && !(op.end < n && c.text.at(op.end) == QLatin1Char('/'));
+            if (op.end <= t.end || !(slash || (op.kind == GscToken::Other && op.type == stOperator))
+                || op.sym.startsWith(QLatin1Char('=')) || c.getvarFolded(t.sym, t.folded, -1))
+                return;
+            c.undefinedName(t.sym);
+        }
         [[gnu::noinline]] static void fail(TGridCalc& c, GscExpr* parsed)
         {
+            nowhereFirst(c);
             GscUnit& u = c.unit();
             std::optional<GscExpr> deepForm;
             GscExpr* x = parsed;

@@ -3226,7 +3226,7 @@ bool TGridCalc::compiledSignAfterSign()
 
 bool TGridCalc::compiledAssign()
 {
-    if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || signOverLinesAfterEquals())
         return false;
     GscAssign* a = assignFor(sympos);
     // the line ends between the "=" and a value on a later line, crossed as its first symbol is read
@@ -4039,6 +4039,15 @@ bool TGridCalc::compiledSkipAssign()
             ownContext();
             resolved = nullptr;
             error(QStringLiteral("式の構文エラー"));
+        }
+        // so with line ends between the signs, failing on the second one's line
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=") && nesting + 1 <= kNestLimit) {
+            if (const int lines = signsOverLinesAt(eq.end); lines > 0) {
+                ownContext();
+                resolved = nullptr;
+                line += lines;
+                error(QStringLiteral("式の構文エラー"));
+            }
         }
         // behind groups and lists ("y = h(- -1, 2)"): skipped, no call is made before it
         // (over line ends inside them too, failing on the sign's line)
