@@ -3999,9 +3999,27 @@ bool TGridCalc::compiledSkippedReturn()
     error(k->listGroup ? QStringLiteral("')'がありません") : QStringLiteral(")がありません"));
 }
 
+// the value's first symbol after an "=" at pos, past line ends, a number that is none
+static bool badNumberAfterEquals(GscUnit& u, int pos, int n)
+{
+    if (pos >= n)
+        return false;
+    const GscToken& eq = u.tokenAt(pos);
+    if (eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("="))
+        return false;
+    int p = eq.end;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    return p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::BadNumber;
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    // a number that is none first in the value fails as the reader reads it, before the value's
+    // nesting is checked: the reader's own
+    if (badNumberAfterEquals(unit(), pos, int(text.size())))
         return false;
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
