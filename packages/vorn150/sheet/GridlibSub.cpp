@@ -5298,6 +5298,21 @@ struct TGridCalc::SubRun {
         return comment || opens || literal || name ? lines : -1;
     }
 
+    // a name read as a plain operand: -1 where the form is refused (a word, a call, a member, a
+    // name holding more than a plain value), 0 found nowhere (its name in name), 1 a plain variable
+    int plainOperandName(const GscToken& t, int n, QString& name)
+    {
+        if (t.type != stName || keywordOf(&c, t) != 0 || t.end >= n || c.text.at(t.end) == QLatin1Char('(')
+            || c.text.at(t.end) == QLatin1Char('.'))
+            return -1;
+        const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+        if (!v) {
+            name = t.sym;
+            return 0;
+        }
+        return plainVariable(v) ? 1 : -1;
+    }
+
     // "return g(i,\r\n// c\r\nnope)": a comment first in an argument of a Sub taking some is
     // read as an empty operand, and a name or a number after it ends the argument: the reader
     // wants the list's ")" there, on that symbol's line. The arguments before it plain
@@ -5364,16 +5379,8 @@ struct TGridCalc::SubRun {
                 continue;
             }
             if (t.kind == GscToken::Name) {
-                if (t.type != stName || keywordOf(&c, t) != 0 || t.end >= n || c.text.at(t.end) == QLatin1Char('(')
-                    || c.text.at(t.end) == QLatin1Char('.'))
-                    return false;
-                const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
-                if (!v) {
-                    name = t.sym;
-                    return true;
-                }
-                if (!plainVariable(v))
-                    return false;
+                if (const int o = plainOperandName(t, n, name); o <= 0)
+                    return o == 0;
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName)) {
                 return false;
@@ -5457,16 +5464,8 @@ struct TGridCalc::SubRun {
                 continue;
             }
             if (t.kind == GscToken::Name) {
-                if (t.type != stName || keywordOf(&c, t) != 0 || t.end >= n || c.text.at(t.end) == QLatin1Char('(')
-                    || c.text.at(t.end) == QLatin1Char('.'))
-                    return false;
-                const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
-                if (!v) {
-                    name = t.sym;
-                    return true;
-                }
-                if (!plainVariable(v))
-                    return false;
+                if (const int o = plainOperandName(t, n, name); o <= 0)
+                    return o == 0;
             } else if (t.kind == GscToken::Other && t.type == stOperator
                        && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
                 p = t.end; // a sign: the operand still wanted
