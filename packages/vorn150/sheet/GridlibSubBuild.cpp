@@ -3756,7 +3756,8 @@ struct TGridCalc::SubBuild::Builder {
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
                                 || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end, !oneLine))
-                        || (!oneLine && divisionBeforeBare(st, t.end)) || (!oneLine && openGroupReturn(st, t.end));
+                        || (!oneLine && divisionBeforeBare(st, t.end))
+                        || ((!oneLine || (partReturn && thenReturn)) && openGroupReturn(st, t.end));
             } else {
                 end = st.x->endPos;
             }
@@ -4187,7 +4188,8 @@ struct TGridCalc::SubBuild::Builder {
 
     // "return (1 / 0) + (c": a value led by a group the reader finds never closed. Run, the word
     // is read here and the value through the forms the reader's statement tries; read skipped,
-    // the word alone is read, the value then as the list's next statement, led by its group
+    // the word alone is read, the value then as the list's next statement, led by its group (a
+    // one-line if's then-part so skipped leaves the value to be read after the if)
     [[gnu::noinline]] bool openGroupReturn(Stmt& st, int valueAt)
     {
         if (valueAt >= n)
