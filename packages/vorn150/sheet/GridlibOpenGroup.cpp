@@ -406,13 +406,18 @@ bool gscGroupLeads(GscUnit& u, int at)
     const GscToken& t = u.tokenAt(at);
     if (open(t))
         return true;
-    // a literal first: the group after its operator ("1 / 0 + (c"), which may stand on a later
-    // line ("0\r\n- (n) * (c"), the expression going on over the line ends
+    // a literal first: the group after its operator ("1 / 0 + (c", "2 mod (c"), which may stand
+    // on a later line ("0\r\n- (n) * (c"), the expression going on over the line ends; whether
+    // a word is the operator here is the group reader's to say
     if ((t.kind == GscToken::Number || t.kind == GscToken::String) && t.end > at && t.end < n) {
         int p = t.end;
         while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
             p = u.tokenAt(p).end;
-        return p < n && u.tokenAt(p).type == stOperator;
+        if (p >= n)
+            return false;
+        const GscToken& op = u.tokenAt(p);
+        return op.type == stOperator || gscode::wordIs(op, "mod") || gscode::wordIs(op, "and") || gscode::wordIs(op, "or")
+            || gscode::wordIs(op, "xor");
     }
     if (t.kind != GscToken::Other || t.type != stOperator || (t.sym != QLatin1String("-") && t.sym != QLatin1String("+"))
         || t.end <= at || t.end >= n)
