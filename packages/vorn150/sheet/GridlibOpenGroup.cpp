@@ -1,8 +1,9 @@
 // A statement led by a group never closed (a sign may stand before it): "(1, 2)", "(n\r\nend",
 // "(1 / 0 // c", "- (n) + (c"; a return's value, a plain assignment's value or an if's
 // condition led by one reads it the same way. Its operands
-// are literals, names with no member or list after them and groups of them; a comment ends the
-// expression where it stands. Read skipping, nothing is looked up or computed. Run, each name is
+// are literals, names with no member or list after them and groups of them, and calls whose
+// list closes (the reader's when run); a comment ends the expression where it stands. Read
+// skipping, nothing is looked up, called or computed. Run, each name is
 // looked up where the reader reads it and a division by a literal or by a variable holding a
 // number or a text is computed once the symbol after its divisor is read, so what fails first
 // fails on the reader's line; anything else read first is the reader's. The reader fails at
@@ -254,6 +255,47 @@ private:
         }
     }
 
+    // a name with its list right after it: read skipping, the list's arguments are read as
+    // expressions a level deeper and nothing is called; run, it is the reader's
+    bool callHere(const GscToken& t) const
+    {
+        return t.kind == GscToken::Name && keywordOf(calc, t) == 0 && t.end < n && u.text.at(t.end) == QLatin1Char('(')
+            && u.tokenAt(t.end).kind == GscToken::Other && u.tokenAt(t.end).type == stDelimiter
+            && u.tokenAt(t.end).sym == QLatin1String("(");
+    }
+    Result call()
+    {
+        names = true;
+        unknown = true;
+        if (!next() || !next()) // the name, then its "("
+            return Refused;
+        if (++depth > room) {
+            cut = true;
+            return Refused;
+        }
+        deepest = std::max(deepest, depth);
+        if (!delimIs(')')) {
+            for (;;) {
+                const Result r = expression();
+                if (r != Going)
+                    return r;
+                if (!delimIs(','))
+                    break;
+                if (!next())
+                    return Refused;
+            }
+            // a list left open fails as a list does, its close a text opening with ")" or not
+            if (!delimIs(')'))
+                return Refused;
+        }
+        --depth;
+        literal = nullptr;
+        nameStep = -1;
+        if (!next())
+            return Refused;
+        return Going;
+    }
+
     // a symbol the reader reads as an operator and no sign of an operand: "*", "=", "/", "and",
     // "not", a sign after a sign
     bool operatorHere(const GscToken& t) const
@@ -341,8 +383,10 @@ private:
                 return Refused;
             return Going;
         }
+        if (callHere(*t))
+            return call();
         if (!delimIs('('))
-            return Refused; // calls, members and words are the reader's
+            return Refused; // members and words are the reader's
         if (++depth > room) {
             cut = true;
             return Refused;
