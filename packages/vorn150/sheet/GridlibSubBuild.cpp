@@ -623,6 +623,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
+            && !(gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, *x) && membersOnly(*x)) // "1 +\r\nSELF.ROWCOUNT"
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x)
@@ -645,6 +646,13 @@ struct TGridCalc::SubBuild::Builder {
             cl.linesAfter = x->spanLines - cl.lineAt;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // each chain a name taking no list followed by members: a name's list is a call's
+    static bool membersOnly(const GscExpr& x)
+    {
+        return std::all_of(x.chains.begin(), x.chains.end(), [](const GscChain& ch) {
+            return ch.links.size() >= 2 && !ch.links[0].args && !ch.links.back().classList;
+        });
     }
     // "1 + SELF.\r\nROWCOUNT": the line ends are those between chains' first dots and their
     // members alone, nothing before them able to fail (gscParseSpanMemberExpr)
@@ -1198,6 +1206,26 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
         dotHeldFrom(st, k);
+        return true;
+    }
+    // "x = 1 +\r\nSELF.ROWCOUNT": a value going on over line ends, its chains read after the
+    // last one (gscParseSpanMemberExpr). The reader runs it (compiled where it can); read
+    // skipped it is one step where the skipped reading crosses the same line ends
+    bool chainsBelowAssign(Stmt& st, const GscAssign& a, int at) const
+    {
+        GscExpr x;
+        GscSkip k;
+        if (!gscParseSpanMemberExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, x) || x.dotLines != 0 || !membersOnly(x)
+            || !gscParseSpanDotSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != u.tokenAt(at).end
+            || k.endPos != x.endPos || k.spanLines != x.spanLines || k.lines != 0)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.nextAt = x.endPos;
+        st.spanLines = x.spanLines;
+        st.skipSteps = lastNameDot(k) < 0 && k.dotFails < 0 ? 1 : -1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
         return true;
     }
     // "x = # 'a'": the reader runs it (compiledHashHeld), and reads it skipping. The line end
@@ -3572,6 +3600,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
                 if (!oneLine && !x && dotLines(st, at))
+                    return true;
+                if (!oneLine && !x && chainsBelowAssign(st, a, at))
                     return true;
                 if (!oneLine && !x && callsOverLines(st, a))
                     return true;
