@@ -3083,6 +3083,12 @@ bool gscParseSpanDotSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     return true;
 }
 
+bool gscParseSpanDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, true, false, false, false, false, false, false,
+                         false, true);
+}
+
 bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();

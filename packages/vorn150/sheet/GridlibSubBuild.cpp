@@ -982,6 +982,21 @@ struct TGridCalc::SubBuild::Builder {
             st.chainValueNest = deep;
         return true;
     }
+    // The same, "1 +\r\nSELF.ROWCOUNT", its line ends all before its chains (led by no name: one
+    // so is read as a statement led by it)
+    bool chainsBelowSkipped(Stmt& st, int at, int end, int& nest) const
+    {
+        if (!st.x || st.x->chains.empty() || st.x->spanLines == 0 || st.x->dotLines != 0 || readsLists(*st.x)
+            || !membersOnly(*st.x) || u.tokenAt(at).kind == GscToken::Name)
+            return false;
+        GscSkip k;
+        if (!gscParseSpanDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != 0
+            || k.spanLines != st.x->spanLines || k.dotFails >= 0 || dotHeldFrom(st, k) < 0)
+            return false;
+        st.skipNames = true;
+        nest = std::max(nest, 2 + (st.dotHeld ? st.dotHeld->nest : k.nest) + 2);
+        return true;
+    }
     // how deep the parentheses from at to end stand inside each other; -1 where a list is
     // empty (the reader opens nothing for it) or the text is unreadable
     int groupsDepth(int at, int end) const
@@ -1634,6 +1649,8 @@ struct TGridCalc::SubBuild::Builder {
         if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
+            st.skipSteps = 1;
+        if (!nameFirst && st.skipSteps < 0 && spans && chainsBelowSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
             listFails(st, 1, why);
@@ -3799,6 +3816,8 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2; // the return, then its value read as a statement
             if (st.skipSteps < 0
                 && valueChainsSkipped(st, t.end, end, st.skipNest, u.tokenAt(t.end).kind == GscToken::Name))
+                st.skipSteps = 2;
+            if (st.skipSteps < 0 && !oneLine && chainsBelowSkipped(st, t.end, end, st.skipNest))
                 st.skipSteps = 2;
             // on an if's line its value is read after the if (valueAfter): the reader's
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
