@@ -3583,7 +3583,7 @@ bool TGridCalc::compiledSkipValue()
     // a statement led by a number or a string read skipping (the value a skipped "return" leaves
     // to be read as its own statement): read as an assignment's value is, its literals left held,
     // its names leaving nothing resolved. Calls, members, ranges and anything over a line end, or
-    // near the nesting limit, are the reader's.
+    // near the nesting limit, are the reader's, but for members read after the last line end.
     if (!skip || operandReady || sympos < 0 || sympos >= text.size() || symtype == symRange
         || gettype(symtype) != stValue)
         return false;
@@ -3591,10 +3591,46 @@ bool TGridCalc::compiledSkipValue()
     const GscToken& first = u.tokenAt(sympos);
     if (pos != first.end || (first.kind != GscToken::Number && first.kind != GscToken::String))
         return false;
+    auto chainsBelow = [&]() {
+        // "1 +\r\nSELF.ROWCOUNT": over line ends, its chains read after the last one with their
+        // dots, each dot leaving the value held there as the context
+        GscSkip k;
+        if (!gscParseSpanDotSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.lists || k.rangeDepth > 0
+            || k.lines != 0 || k.spanLines == 0 || k.dotFails >= 0 || nesting + k.nest + 2 > kNestLimit
+            || k.endPos <= first.end)
+            return false;
+        bool dot = false;
+        for (const GscSkipStep& st : k.steps) {
+            if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+                && st.kind != GscSkipStep::Dot)
+                return false;
+            dot = dot || st.kind == GscSkipStep::Dot;
+        }
+        if (!dot)
+            return false;
+        ownContext();
+        resolved = nullptr;
+        for (const GscSkipStep& st : k.steps) {
+            switch (st.kind) {
+            case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
+            case GscSkipStep::Negate: current.value *= -1; break;
+            case GscSkipStep::Dot:
+                context = current;
+                context.grid = grid;
+                break;
+            case GscSkipStep::Own: ownContext(); break;
+            default: break;
+            }
+        }
+        pos = k.endPos;
+        line += k.spanLines;
+        getsymbol();
+        return true;
+    };
     GscSkip k;
     if (!gscParseSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.lists || k.rangeDepth > 0
         || k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit || k.endPos <= sympos)
-        return false;
+        return chainsBelow();
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
             return false;

@@ -996,6 +996,10 @@ bool gscParseNotLedPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
                             const std::vector<QString>& names, GscExpr& x);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the same with the chains in it read as the reader reads them skipping, their dots and members
+bool gscParseSpanDotSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the value at pos alone, read so
+bool gscParseSpanDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The same with a call's arguments over line ends, read across them as the reader reads them
 // skipping ("y = g(i,\r\ni * 2)").
 bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);

@@ -947,7 +947,8 @@ public:
     // after it is read; the last one stands as the symbol read, a list after it read as a call's.
     bool skippedMembers()
     {
-        if (lineBefore)
+        // the line ends before the name are crossed as it is taken
+        if (lineBefore && !(dotsBelow && spans && !inChain))
             return false;
         const GscToken* t = name;
         int at = t->end;
@@ -1392,6 +1393,7 @@ public:
     std::vector<int> grouped; // nodes read as groups "( )"
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
+    bool dotsBelow = false; // and a name taking them may stand on a line after an operator
     bool dotted = false; // a dot has been read: the context is the value held there
     bool skipLists = false; // a skipped call's list read: its arguments counted one level deeper
     // -- skipped lists near the nesting limit: the lists open around the symbol read, and how
@@ -2827,7 +2829,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
                    bool commentLast = false, bool endAgain = false, bool listLines = false,
-                   bool countsAcross = false, bool cornersSpan = false)
+                   bool countsAcross = false, bool cornersSpan = false, bool dotsBelow = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2845,6 +2847,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.steps = &k.steps;
     r.spans = spans;
     r.dots = dots;
+    r.dotsBelow = dotsBelow;
     r.rangeSteps = ranges;
     r.openSkip = openSkip && ranges && (!spans || cornersSpan);
     r.endAgain = endAgain && !spans;
@@ -3066,6 +3069,24 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         return false;
     k.nameEnd = a.nameEnd;
     return true;
+}
+
+bool gscParseSpanDotSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a)
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, true, false, false, false, false, false,
+                          false, false, true))
+        return false;
+    k.nameEnd = a.nameEnd;
+    return true;
+}
+
+bool gscParseSpanDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, true, false, false, false, false, false, false,
+                         false, true);
 }
 
 bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

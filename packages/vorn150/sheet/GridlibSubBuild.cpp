@@ -623,6 +623,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
+            && !(gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, *x) && membersOnly(*x)) // "1 +\r\nSELF.ROWCOUNT"
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x)
@@ -645,6 +646,13 @@ struct TGridCalc::SubBuild::Builder {
             cl.linesAfter = x->spanLines - cl.lineAt;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // each chain a name taking no list followed by members: a name's list is a call's
+    static bool membersOnly(const GscExpr& x)
+    {
+        return std::all_of(x.chains.begin(), x.chains.end(), [](const GscChain& ch) {
+            return ch.links.size() >= 2 && !ch.links[0].args && !ch.links.back().classList;
+        });
     }
     // "1 + SELF.\r\nROWCOUNT": the line ends are those between chains' first dots and their
     // members alone, nothing before them able to fail (gscParseSpanMemberExpr)
@@ -974,6 +982,21 @@ struct TGridCalc::SubBuild::Builder {
             st.chainValueNest = deep;
         return true;
     }
+    // The same, "1 +\r\nSELF.ROWCOUNT", its line ends all before its chains (led by no name: one
+    // so is read as a statement led by it)
+    bool chainsBelowSkipped(Stmt& st, int at, int end, int& nest) const
+    {
+        if (!st.x || st.x->chains.empty() || st.x->spanLines == 0 || st.x->dotLines != 0 || readsLists(*st.x)
+            || !membersOnly(*st.x) || u.tokenAt(at).kind == GscToken::Name)
+            return false;
+        GscSkip k;
+        if (!gscParseSpanDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != 0
+            || k.spanLines != st.x->spanLines || k.dotFails >= 0 || dotHeldFrom(st, k) < 0)
+            return false;
+        st.skipNames = true;
+        nest = std::max(nest, 2 + (st.dotHeld ? st.dotHeld->nest : k.nest) + 2);
+        return true;
+    }
     // how deep the parentheses from at to end stand inside each other; -1 where a list is
     // empty (the reader opens nothing for it) or the text is unreadable
     int groupsDepth(int at, int end) const
@@ -1198,6 +1221,26 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
         dotHeldFrom(st, k);
+        return true;
+    }
+    // "x = 1 +\r\nSELF.ROWCOUNT": a value going on over line ends, its chains read after the
+    // last one (gscParseSpanMemberExpr). The reader runs it (compiled where it can); read
+    // skipped it is one step where the skipped reading crosses the same line ends
+    bool chainsBelowAssign(Stmt& st, const GscAssign& a, int at) const
+    {
+        GscExpr x;
+        GscSkip k;
+        if (!gscParseSpanMemberExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, x) || x.dotLines != 0 || !membersOnly(x)
+            || !gscParseSpanDotSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != u.tokenAt(at).end
+            || k.endPos != x.endPos || k.spanLines != x.spanLines || k.lines != 0)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.nextAt = x.endPos;
+        st.spanLines = x.spanLines;
+        st.skipSteps = lastNameDot(k) < 0 && k.dotFails < 0 ? 1 : -1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
         return true;
     }
     // "x = # 'a'": the reader runs it (compiledHashHeld), and reads it skipping. The line end
@@ -1606,6 +1649,8 @@ struct TGridCalc::SubBuild::Builder {
         if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
+            st.skipSteps = 1;
+        if (!nameFirst && st.skipSteps < 0 && spans && chainsBelowSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
             listFails(st, 1, why);
@@ -3573,6 +3618,8 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
+                if (!oneLine && !x && chainsBelowAssign(st, a, at))
+                    return true;
                 if (!oneLine && !x && callsOverLines(st, a))
                     return true;
                 if (!oneLine && !x && argsOverLines(st, a))
@@ -3770,6 +3817,8 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2; // the return, then its value read as a statement
             if (st.skipSteps < 0
                 && valueChainsSkipped(st, t.end, end, st.skipNest, u.tokenAt(t.end).kind == GscToken::Name))
+                st.skipSteps = 2;
+            if (st.skipSteps < 0 && !oneLine && chainsBelowSkipped(st, t.end, end, st.skipNest))
                 st.skipSteps = 2;
             // on an if's line its value is read after the if (valueAfter): the reader's
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
