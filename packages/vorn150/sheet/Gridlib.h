@@ -359,6 +359,7 @@ private:
     bool divisorHolds(char op, double sign, int lines, const TSymbol& e); // a variable divisor: false where not a value here
     bool compiledSkippedWord(); // a flow word read skipping: end, exit, return, continue, goto
     bool compiledSkippedIfContinue(); // "if i = 1 then continue" read skipping
+    bool compiledReturnOverLines(); // "return g(1) & t() &\r\np": the word, then its value as a statement
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
     [[gnu::noinline]] bool skippedEmptyGroupPast();
     bool compiledSkippedReturn(); // a return read skipping whose value, read next, fails at once

@@ -4177,7 +4177,9 @@ struct TGridCalc::SubRun {
     // its last operand (the range would be that symbol)
     [[gnu::noinline]] void listWantedOverLines(const Stmt& st, bool onLine = false)
     {
-        const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
+        // an assignment's value read with names told apart, or with calls (as bareThenLate's)
+        const bool ret = st.kind == Stmt::Return, assignCalls = st.kind == Stmt::Assign && !st.bareSpan && !onLine,
+                   assign = st.kind == Stmt::Assign && (st.bareSpan || (assignCalls && st.x && !st.x->calls.empty()));
         if (!(ret || st.kind == Stmt::Expr || assign) || (onLine ? !ret || st.spanLines : !st.spanLines)
             || !fits(st, ret ? 2 : 1))
             return;
@@ -4221,8 +4223,9 @@ struct TGridCalc::SubRun {
                     const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
                     if (!e) {
                         // found nowhere before any call: it fails on its own line, the
-                        // variables read before it unable to fail
-                        if (onLine || !called.empty() || c.listAfterBare(x, i))
+                        // variables read before it unable to fail. Beside calls, a list below
+                        // a name may read it first: the reader's
+                        if (onLine || assignCalls || !called.empty() || c.listAfterBare(x, i))
                             return;
                         failAtOnce(st, lines, t.sym);
                     }
