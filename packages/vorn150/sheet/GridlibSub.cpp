@@ -2339,10 +2339,20 @@ struct TGridCalc::SubRun {
         }
         return true;
     }
+    // a value read after a one-line if ends past the list on a later line, where the statement
+    // read without it does not: the reader goes on from there
+    [[gnu::noinline]] Flow subBelowFlow(const Stmt& st, const Stmt& run)
+    {
+        const Flow f = runStmt(run);
+        if (f != Next || run.kind != Stmt::Expr || run.nextAt == st.nextAt)
+            return f;
+        placeAfter(run);
+        return Handed;
+    }
     Flow runStmt(const Stmt& st)
     {
         if (!st.subBelow.empty() && !c.skip && subsBelowBound(st.subBelow.front())) [[unlikely]]
-            return runStmt(st.subBelow.front());
+            return subBelowFlow(st, st.subBelow.front());
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
         if (st.kind == Stmt::Reader) {

@@ -3286,8 +3286,9 @@ struct TGridCalc::SubBuild::Builder {
         const int before = miscounted, failsBefore = miscountFails;
         const bool refusedBefore = std::exchange(subRefusedBelow, false);
         bool read = statementRead(st, oneLine);
-        if (read && subRefusedBelow && !subsBelow && !nameAlone && !oneLine && ifsInLine == 0 && !partReturn) [[unlikely]]
-            subBelowRun(st);
+        if (read && subRefusedBelow && !subsBelow && !nameAlone
+            && (oneLine ? partReturn && thenReturn : !partReturn && ifsInLine == 0)) [[unlikely]]
+            subBelowRun(st, oneLine);
         subRefusedBelow = refusedBefore;
         if (!read && !oneLine) [[unlikely]]
             read = hashHeldAssign(st);
@@ -3309,19 +3310,20 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // "return n &\r\nh\r\n(n)", h a Sub taking parameters: run, the call is made with the list
-    // below as a built-in's is; read skipping the statement stays as read without it. Not a
-    // one-line if's part: skipped, its list's line is a statement of the list. The one run in
-    // its place is never quick: the reader reads on from where it ends.
-    [[gnu::noinline]] void subBelowRun(Stmt& st)
+    // below as a built-in's is; read skipping the statement stays as read without it. The one
+    // run in its place is never quick: the reader reads on from where it ends. A one-line if's
+    // then-part only as a return: skipped, its value is read after the if (valueOf) past the
+    // list as well, and the reader goes on from there.
+    [[gnu::noinline]] void subBelowRun(Stmt& st, bool oneLine = false)
     {
-        if (st.kind == Stmt::If || st.kind == Stmt::Loop)
+        if (st.kind == Stmt::If || st.kind == Stmt::Loop || (oneLine && st.kind != Stmt::Return))
             return;
         const int counted = miscounted, fails = miscountFails;
         Stmt run;
         run.from = st.from;
         run.fromLines = st.fromLines;
         subsBelow = true;
-        const bool read = statementRead(run, false);
+        const bool read = statementRead(run, oneLine);
         subsBelow = false;
         miscounted = counted;
         miscountFails = fails;
@@ -3329,40 +3331,9 @@ struct TGridCalc::SubBuild::Builder {
         // a return, which leaves before that one, may end elsewhere
         if (!read || !run.x || !listsBelowIn(*run.x) || run.lines != st.lines
             || !(run.kind == Stmt::Return || ((run.kind == Stmt::Expr || run.kind == Stmt::Assign) && run.nextAt == st.nextAt))
-            || run.bare || !run.subBelow.empty() || !divisionsBeforeCalls(*run.x, run.x->root, false))
+            || run.bare || !run.subBelow.empty() || (oneLine && run.kind != Stmt::Return))
             return;
         st.subBelow.push_back(std::move(run));
-    }
-
-    // every division is computed before any Sub's call returns: one after it would name the
-    // line the call leaves, not the one the reader computes it on
-    static bool divisionsBeforeCalls(const GscExpr& x, int node, bool inList)
-    {
-        if (node < 0)
-            return true;
-        const GscNode& nd = x.nodes[std::size_t(node)];
-        if ((nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod) && !inList)
-            return false;
-        if (nd.op == GscNode::Call) {
-            const GscCall& cl = x.calls[std::size_t(nd.ref)];
-            for (int arg : cl.args)
-                // the list below calling nothing, its divisions are computed before the call
-                if (!divisionsBeforeCalls(x, arg, inList || (cl.listBelow && callsUnder(x, arg) == 0)))
-                    return false;
-            return true;
-        }
-        return divisionsBeforeCalls(x, nd.a, inList) && divisionsBeforeCalls(x, nd.b, inList);
-    }
-    static int callsUnder(const GscExpr& x, int node)
-    {
-        if (node < 0)
-            return 0;
-        const GscNode& nd = x.nodes[std::size_t(node)];
-        int k = nd.op == GscNode::Call ? 1 : 0;
-        if (nd.op == GscNode::Call)
-            for (int arg : x.calls[std::size_t(nd.ref)].args)
-                k += callsUnder(x, arg);
-        return k + callsUnder(x, nd.a) + callsUnder(x, nd.b);
     }
 
     bool statementRead(Stmt& st, bool oneLine)
@@ -4260,6 +4231,11 @@ struct TGridCalc::SubBuild::Builder {
         if (!e.nameRest.empty()) { // the list's line ends the value where the if's next statement starts
             e.nameRest.front().nextAt = ret.nextAt;
             e.nameRest.front().nextLines = ret.nextLines;
+        }
+        if (!e.subBelow.empty()) { // ends past the list, on the value's last line
+            Stmt& run = e.subBelow.front();
+            run = valueOf(run);
+            run.nextLines = run.lines + run.spanLines;
         }
         return e;
     }
