@@ -141,4 +141,30 @@ TEST(SubListsBelowInParts, OneLineThenParts)
     runRows(rows, std::size(rows));
 }
 
+// the statements after the list's line run on, compiled, after a value read there
+TEST(SubListsBelowInParts, GoingOnAfterTheList)
+{
+    const Row rows[] = {
+        // an if inside the part's if, the value read after both
+        {kSubs + "sub f(n As Variant)\r\nif n > 0 then if n > 1 then return n &\r\nh\r\n(n) & '.'\r\n"
+                 "return 'e'\r\nend sub\r\nf(0) & f(1) & f(2)",
+         "ee24.|string", "", "5 8 11 12 18 13 13 13 13 6 6 16 16 13 13 13 13 6 6 16 16 13 13 13 13 6 6"},
+        {kSubs + "sub f(n As Variant)\r\nif n > 0 then if n > 1 then return 'a' &\r\nh2\r\n(n, 'b')\r\n"
+                 "return 'e'\r\nend sub\r\nf(1) & f(2)",
+         "ea2b|string", "", "5 8 11 12 18 13 13 13 13 9 9 16 16 13 13 13 13 9 9"},
+        // the statements after it run on from the list's line: a label and a goto back to it
+        {kSubs + "sub f(n As Variant)\r\nlabel top\r\nn = n + 1\r\nif n > 3 then return n &\r\nh\r\n(n)\r\n"
+                 "goto top\r\nend sub\r\nf(1)",
+         "48|string", "", "5 8 11 12 20 13 14 15 15 15 6 6 18 14 15 15 15 6 6 18 14 15 15 15 6 6"},
+        {kSubs + "sub f(n As Variant)\r\nfor i = 1 to 4\r\nif i > n then return i &\r\nh\r\n(i)\r\n"
+                 "if i = 3 then exit\r\nnext\r\nreturn 'e' & i\r\nend sub\r\nf(2) & f(5)",
+         "36e3|string", "", "5 8 11 12 21 13 13 13 14 14 14 6 6 17 17 18 14 14 14 6 6 17 17 18 14 14 14 6 6 17 "
+         "17 13 13 13 14 14 14 6 6 17 17 18 14 14 14 6 6 17 17 18 14 14 14 6 6 17 17 19 19"},
+        {kSubs + kW + "for i = 1 to 3\r\nif i > 2 then return i &\r\nw\r\n(i)\r\nc = c * 10\r\nnext\r\nc",
+         "3123|string", "", "5 8 11 12 16 16 16 17 17 17 13 14 14 20 21 17 17 17 13 14 14 20 21 17 17 17 13 14 "
+         "14 20"},
+    };
+    runRows(rows, std::size(rows));
+}
+
 } // namespace
