@@ -26,6 +26,7 @@ struct TGridCalc::SubBuild::Builder {
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
+    int openBlockCond = -1; // the condition of the last if read failing at it, its block read (openGroupBlockIf)
     bool nameAlone = false; // a return's value read on its own line only (nameReturned)
     bool subsBelow = false; // a Sub's list first on a later line read as a built-in's (subBelowRun)
     bool subRefusedBelow = false; // and one was met reading without that
@@ -3896,7 +3897,7 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
                 // a Sub defined in the then-part ends on a later line, a returned value (or the
                 // corners of a range leading it) may too
-                int th1Lines = th1.sub ? th1.nextLines
+                int th1Lines = th1.sub || openBlockThen(th1, th.end) ? th1.nextLines
                                        : th1.lines + th1.spanLines + (rangeReturned(th1) || th1.partBelow ? th1.rangeSpan : 0);
                 // an if inside whose part goes on over line ends ends on that part's last line
                 if (th1.kind == Stmt::If && !th1.block && spansPart(th1))
@@ -4183,6 +4184,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.nextAt = after;
         st.nextLines = afterLines;
+        openBlockCond = condAt;
         return true;
     }
 
@@ -4654,9 +4656,19 @@ struct TGridCalc::SubBuild::Builder {
         const bool read = statement(th1, false);
         --ifsInLine;
         // a skipped return inside leaves its value to be read after the outer if, unless an
-        // else follows it
+        // else follows it; an if failing at its condition fails however the part is read, so
+        // the block it opens only says where the outer if ends
         return read && th1.nextAt >= 0
-            && ((th1.kind == Stmt::If && !th1.block && !th1.elseValue) || openConditionIf(th1));
+            && ((th1.kind == Stmt::If && !th1.block && !th1.elseValue) || openConditionIf(th1)
+                || openBlockThen(th1, at));
+    }
+    // the then-part at at is such an if opening its block (openGroupBlockIf)
+    bool openBlockThen(const Stmt& th1, int at) const
+    {
+        int p = at, l = th1.fromLines;
+        skipLines(p, l);
+        return th1.kind == Stmt::Reader && th1.subFails && p < n && isOp(u.tokenAt(p), "if")
+            && openBlockCond == u.tokenAt(p).end;
     }
     // an if failing at a condition led by a group never closed, ending with its line (openGroupIf)
     bool openConditionIf(const Stmt& st) const
