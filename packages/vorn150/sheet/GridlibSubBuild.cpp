@@ -982,15 +982,18 @@ struct TGridCalc::SubBuild::Builder {
             st.chainValueNest = deep;
         return true;
     }
-    // The same, "1 +\r\nSELF.ROWCOUNT", its line ends all before its chains (led by no name: one
-    // so is read as a statement led by it)
+    // The same, "1 +\r\nSELF.ROWCOUNT", its line ends all before its chains (one led by a name is
+    // read as a statement led by it)
     bool chainsBelowSkipped(Stmt& st, int at, int end, int& nest) const
     {
         if (!st.x || st.x->chains.empty() || st.x->spanLines == 0 || st.x->dotLines != 0 || readsLists(*st.x)
-            || !membersOnly(*st.x) || u.tokenAt(at).kind == GscToken::Name)
+            || !membersOnly(*st.x))
             return false;
         GscSkip k;
-        if (!gscParseSpanDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != 0
+        const bool read = u.tokenAt(at).kind == GscToken::Name
+                              ? gscParseSpanSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                              : gscParseSpanDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        if (!read || k.endPos != end || k.lines != 0
             || k.spanLines != st.x->spanLines || k.dotFails >= 0 || dotHeldFrom(st, k) < 0)
             return false;
         st.skipNames = true;
@@ -1650,7 +1653,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = 1;
         if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
-        if (!nameFirst && st.skipSteps < 0 && spans && chainsBelowSkipped(st, at, st.nextAt, st.skipNest))
+        if (st.skipSteps < 0 && spans && chainsBelowSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
             listFails(st, 1, why);
