@@ -1307,7 +1307,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
-            return false;
+            return targetChainsBelow(st, at);
         const GscChain* lead = gscChainLedAt(x, u.tokenAt(at).end);
         if (lead && lead->dotLines == 0 && charAt(u.text, lead->end) == QLatin1Char('='))
             return targetOverLines(st, at, x);
@@ -1334,6 +1334,24 @@ struct TGridCalc::SubBuild::Builder {
         }
         readOverLines(st, x.endPos, x.spanLines, x.nest);
         ledSkippedOverLines(st, at, x.endPos, x.spanLines);
+        return true;
+    }
+    // "SELF.NAME = 'n' &\r\nSELF.ROWCOUNT": a target on one line, its value going on over line
+    // ends with its chains after the last one. The reader runs it (compiled where it can) and
+    // reads it skipping
+    bool targetChainsBelow(Stmt& st, int at)
+    {
+        GscExpr t, v;
+        if (!gscParseTargetChain(u, at, &TGridCalc::keywordOf, &c, t) || t.spanLines != 0 || t.chains.empty())
+            return false;
+        const GscChain& lead = t.chains.back();
+        if (lead.links.empty() || lead.links[0].nameEnd != u.tokenAt(at).end || charAt(u.text, lead.end) != QLatin1Char('='))
+            return false;
+        const GscToken& eq = u.tokenAt(lead.end);
+        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end)
+            || !gscParseSpanMemberExpr(u, eq.end, &TGridCalc::keywordOf, &c, v) || v.dotLines != 0 || !membersOnly(v))
+            return false;
+        readOverLines(st, v.endPos, v.spanLines, std::max(t.nest, v.nest));
         return true;
     }
     // st read by the reader over its lines, read skipped: one step where the skipped reading of

@@ -78,6 +78,23 @@ const std::vector<TwoRunCase> kRun = {
          "n9|string", "", "n9|string", ""},
         {true, 64, 100000, "if 1 then\r\nSELF.NAME = 'n' &\r\nSELF.ROWCOUNT\r\nend\r\nSELF.NAME",
          "n9|string", "", "n9|string", ""},
+        // a member target on its line, its value going on below
+        {false, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\ng.NAME = 'n' & i &\r\nSELF.ROWCOUNT\r\nnext\r\nSELF.NAME",
+         "n29|string", "", "n29|string", ""},
+        {true, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\ng.NAME = 'n' & i &\r\nSELF.ROWCOUNT\r\nnext\r\nSELF.NAME",
+         "n29|string", "", "n29|string", ""},
+        {false, 64, 100000, "if 1 then\r\nSELF.CELLS(1, 2).TEXT = 'x' &\r\nSELF.CELLS(1, 2).TEXT & 'y'\r\nend\r\nSELF.CELL(1, 2)",
+         "x|string", "", "x|string", ""},
+        {true, 64, 100000, "if 1 then\r\nSELF.CELLS(1, 2).TEXT = 'x' &\r\nSELF.CELLS(1, 2).TEXT & 'y'\r\nend\r\nSELF.CELL(1, 2)",
+         "x|string", "", "x|string", ""},
+        {false, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nSELF.NAME = 2 +\r\nSELF.NOPE\r\nend\r\nreturn SELF.NAME\r\nend sub\r\nm(0) & '|' & m(1)",
+         "", "4行目 : エラー：SELF は未定義です", "", "4行目 : エラー：SELF は未定義です"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nSELF.NAME = 2 +\r\nSELF.NOPE\r\nend\r\nreturn SELF.NAME\r\nend sub\r\nm(0) & '|' & m(1)",
+         "", "4行目 : エラー：SELF は未定義です", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "k = 3\r\nif 0 then\r\nSELF.NAME = k *\r\nSELF.CELL(1, 2)\r\nend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "k = 3\r\nif 0 then\r\nSELF.NAME = k *\r\nSELF.CELL(1, 2)\r\nend\r\nk",
+         "3|integer", "", "3|integer", ""},
 };
 
 // read skipping: parts not taken, loops that never pass, Subs whose parts are passed over
