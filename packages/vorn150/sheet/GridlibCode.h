@@ -988,6 +988,9 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // the same led by a chain ending in a member "not" whose rest goes on over line ends (spanLines)
 bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the same led by a name whose expression goes on over line ends (spanLines), names with members
+// after them standing on the later lines
+bool gscParseSpanSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A statement led by a chain ending in a member named "not", read as the reader runs it; spans:
 // the chain's members may stand on lines after its dots.
 bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);

@@ -3176,12 +3176,18 @@ bool skippedNotOperand(GscUnit&, Reader& r)
 } // namespace
 
 namespace {
-bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines);
+bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines,
+                  bool chainsBelow = false);
 } // namespace
 
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipLed(unit, pos, keywordOf, calc, k, false);
+}
+
+bool gscParseSpanSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipLed(unit, pos, keywordOf, calc, k, false, true) && k.spanLines > 0;
 }
 
 bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
@@ -3190,8 +3196,11 @@ bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 }
 
 namespace {
-// notOverLines: only the form led by a member "not", its rest read across line ends
-bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines)
+// notOverLines: only the form led by a member "not", its rest read across line ends;
+// chainsBelow: only the expression going on from the operand, across line ends, names with
+// members after them standing on the later lines
+bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines,
+                  bool chainsBelow)
 {
     k = GscSkip();
     if (pos < 0 || pos >= unit.text.size())
@@ -3235,12 +3244,14 @@ bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
         Reader e(unit, keywordOf, calc, x);
         e.steps = &k.steps;
         e.dots = true;
+        e.spans = e.dotsBelow = chainsBelow;
         if (!e.read(pos))
             return false;
         if (e.expr() < 0)
-            return failedAtList(e, k);
-        if (e.finished < 0 || e.lastTaken < headEnd)
+            return chainsBelow ? false : failedAtList(e, k);
+        if (e.finished < 0 || e.lastTaken < headEnd || (chainsBelow && (e.listLines || e.rangeAt >= 0)))
             return false;
+        k.spanLines = e.spanLines;
         r.type = e.type;
         r.sym = e.sym;
         r.lastTaken = e.lastTaken;

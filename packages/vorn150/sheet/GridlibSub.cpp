@@ -2339,10 +2339,20 @@ struct TGridCalc::SubRun {
         }
         return true;
     }
+    // a value read after a one-line if ends past the list on a later line, where the statement
+    // read without it does not: the reader goes on from there
+    [[gnu::noinline]] Flow subBelowFlow(const Stmt& st, const Stmt& run)
+    {
+        const Flow f = runStmt(run);
+        if (f != Next || run.kind != Stmt::Expr || run.nextAt == st.nextAt)
+            return f;
+        placeAfter(run);
+        return Handed;
+    }
     Flow runStmt(const Stmt& st)
     {
         if (!st.subBelow.empty() && !c.skip && subsBelowBound(st.subBelow.front())) [[unlikely]]
-            return runStmt(st.subBelow.front());
+            return subBelowFlow(st, st.subBelow.front());
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
         if (st.kind == Stmt::Reader) {
@@ -5397,8 +5407,8 @@ struct TGridCalc::SubRun {
     // "return k(n - # 3 and n // c\r\n)", "return k(n 'a\r\n)": in the list of a Sub taking
     // some, a comment after an operand, or a text left open at its line's end, ends the
     // argument: the reader wants the list's ")" there, on that line. Before it only literals,
-    // "#" before a number, plain variables (the first found nowhere failing first, on its line)
-    // and operators that cannot fail, the nesting limit well away.
+    // "#" before a number, plain variables (the first found nowhere failing first, on its line),
+    // operators that cannot fail and divisions by a literal number, the nesting limit well away.
     bool operandCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int& lines, QString& name,
                              QString& failure)
     {
@@ -5413,8 +5423,6 @@ struct TGridCalc::SubRun {
             return false;
         lines = 0;
         bool operand = false, compared = false;
-        std::size_t args = 1; // the parameters follow the Sub's own entry
-        const std::size_t takes = c.subDeclOf(*fn)->params.size() - 1;
         const auto word = [](const GscToken& t, const char* w) {
             return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
         };
@@ -5438,9 +5446,7 @@ struct TGridCalc::SubRun {
             }
             if (operand) {
                 if (t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(",")) {
-                    if (++args > takes)
-                        return false; // one too many: the reader's
-                    compared = false;
+                    compared = false; // however many: the list is read whole before the call counts them
                 } else if (t.kind == GscToken::Other && t.type == stOperator && t.sym != QLatin1String("\\")) {
                     // a second comparison at the argument's level ends it there: the reader's own
                     const bool comparison = t.sym == QLatin1String("=") || t.sym == QLatin1String("<")
@@ -5451,8 +5457,24 @@ struct TGridCalc::SubRun {
                     compared = compared || comparison;
                 } else if (word(t, "and") || word(t, "or") || word(t, "xor")) {
                     compared = false; // the logic words join comparisons: one may follow each
+                } else if (const bool rounds =
+                               word(t, "mod") || (t.kind == GscToken::Other && t.sym == QLatin1String("\\"));
+                           rounds
+                           || (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/"))) {
+                    // by a literal number: a zero fails once the symbol after it is read, on its line
+                    int below = 0, end = 0;
+                    const int by = literalDivisorOver(t, below, true, rounds, &end);
+                    if (by < 0)
+                        return false;
+                    if (by == 0) {
+                        lines += below;
+                        failure = QStringLiteral("ゼロ除算エラー");
+                        return true;
+                    }
+                    p = end; // the divisor read: an operand
+                    continue;
                 } else {
-                    return false; // a division, "mod", a list or anything else
+                    return false; // a list or anything else
                 }
                 operand = false;
                 p = t.end;
@@ -5553,18 +5575,31 @@ struct TGridCalc::SubRun {
     // the same where line ends may stand between the divisor and that token ("n / 0\r\n+ 1"):
     // the reader divides once it holds the token, so a zero fails on its line, below those
     // line ends below the divisor's
-    int literalDivisorOver(const GscToken& t, int& below)
+    // hashed: "# 0" taken as the number too; whole: only a whole number (for "\\" and mod, which
+    // round it); end: where the divisor ends
+    int literalDivisorOver(const GscToken& t, int& below, bool hashed = false, bool whole = false, int* end = nullptr)
     {
         GscUnit& u = c.unit();
         const int n = int(c.text.size());
         below = 0;
         if (t.end >= n)
             return -1;
-        const GscToken& d = u.tokenAt(t.end);
+        const GscToken* dp = &u.tokenAt(t.end);
+        if (hashed && dp->kind == GscToken::Hash && dp->end > t.end && dp->end < n)
+            dp = &u.tokenAt(dp->end);
+        const GscToken& d = *dp;
         if (d.end <= t.end || d.kind != GscToken::Number || d.end >= n)
             return -1;
         bool ok = false;
         const double divisor = d.sym.toDouble(&ok);
+        if (whole && (d.sym.contains(QLatin1Char('.')) || d.sym.size() > 15))
+            return -1;
+        if (hashed) // digits and a point alone: read alike however the number is reached
+            for (const QChar ch : d.sym)
+                if (!ch.isDigit() && ch != QLatin1Char('.'))
+                    return -1;
+        if (end)
+            *end = d.end;
         int at = d.end;
         while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
             ++below;

@@ -26,6 +26,7 @@ struct TGridCalc::SubBuild::Builder {
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
+    int openBlockCond = -1; // the condition of the last if read failing at it, its block read (openGroupBlockIf)
     bool nameAlone = false; // a return's value read on its own line only (nameReturned)
     bool subsBelow = false; // a Sub's list first on a later line read as a built-in's (subBelowRun)
     bool subRefusedBelow = false; // and one was met reading without that
@@ -982,15 +983,18 @@ struct TGridCalc::SubBuild::Builder {
             st.chainValueNest = deep;
         return true;
     }
-    // The same, "1 +\r\nSELF.ROWCOUNT", its line ends all before its chains (led by no name: one
-    // so is read as a statement led by it)
+    // The same, "1 +\r\nSELF.ROWCOUNT", its line ends all before its chains (one led by a name is
+    // read as a statement led by it)
     bool chainsBelowSkipped(Stmt& st, int at, int end, int& nest) const
     {
         if (!st.x || st.x->chains.empty() || st.x->spanLines == 0 || st.x->dotLines != 0 || readsLists(*st.x)
-            || !membersOnly(*st.x) || u.tokenAt(at).kind == GscToken::Name)
+            || !membersOnly(*st.x))
             return false;
         GscSkip k;
-        if (!gscParseSpanDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != 0
+        const bool read = u.tokenAt(at).kind == GscToken::Name
+                              ? gscParseSpanSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                              : gscParseSpanDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        if (!read || k.endPos != end || k.lines != 0
             || k.spanLines != st.x->spanLines || k.dotFails >= 0 || dotHeldFrom(st, k) < 0)
             return false;
         st.skipNames = true;
@@ -1304,7 +1308,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
-            return false;
+            return targetChainsBelow(st, at);
         const GscChain* lead = gscChainLedAt(x, u.tokenAt(at).end);
         if (lead && lead->dotLines == 0 && charAt(u.text, lead->end) == QLatin1Char('='))
             return targetOverLines(st, at, x);
@@ -1331,6 +1335,24 @@ struct TGridCalc::SubBuild::Builder {
         }
         readOverLines(st, x.endPos, x.spanLines, x.nest);
         ledSkippedOverLines(st, at, x.endPos, x.spanLines);
+        return true;
+    }
+    // "SELF.NAME = 'n' &\r\nSELF.ROWCOUNT": a target on one line, its value going on over line
+    // ends with its chains after the last one. The reader runs it (compiled where it can) and
+    // reads it skipping
+    bool targetChainsBelow(Stmt& st, int at)
+    {
+        GscExpr t, v;
+        if (!gscParseTargetChain(u, at, &TGridCalc::keywordOf, &c, t) || t.spanLines != 0 || t.chains.empty())
+            return false;
+        const GscChain& lead = t.chains.back();
+        if (lead.links.empty() || lead.links[0].nameEnd != u.tokenAt(at).end || charAt(u.text, lead.end) != QLatin1Char('='))
+            return false;
+        const GscToken& eq = u.tokenAt(lead.end);
+        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end)
+            || !gscParseSpanMemberExpr(u, eq.end, &TGridCalc::keywordOf, &c, v) || v.dotLines != 0 || !membersOnly(v))
+            return false;
+        readOverLines(st, v.endPos, v.spanLines, std::max(t.nest, v.nest));
         return true;
     }
     // st read by the reader over its lines, read skipped: one step where the skipped reading of
@@ -1650,7 +1672,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = 1;
         if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
-        if (!nameFirst && st.skipSteps < 0 && spans && chainsBelowSkipped(st, at, st.nextAt, st.skipNest))
+        if (st.skipSteps < 0 && spans && chainsBelowSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
             listFails(st, 1, why);
@@ -3331,8 +3353,9 @@ struct TGridCalc::SubBuild::Builder {
         const int before = miscounted, failsBefore = miscountFails;
         const bool refusedBefore = std::exchange(subRefusedBelow, false);
         bool read = statementRead(st, oneLine);
-        if (read && subRefusedBelow && !subsBelow && !nameAlone && !oneLine && ifsInLine == 0 && !partReturn) [[unlikely]]
-            subBelowRun(st);
+        if (read && subRefusedBelow && !subsBelow && !nameAlone
+            && (oneLine ? partReturn && thenReturn : !partReturn && ifsInLine == 0)) [[unlikely]]
+            subBelowRun(st, oneLine);
         subRefusedBelow = refusedBefore;
         if (!read && !oneLine) [[unlikely]]
             read = hashHeldAssign(st);
@@ -3354,19 +3377,20 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // "return n &\r\nh\r\n(n)", h a Sub taking parameters: run, the call is made with the list
-    // below as a built-in's is; read skipping the statement stays as read without it. Not a
-    // one-line if's part: skipped, its list's line is a statement of the list. The one run in
-    // its place is never quick: the reader reads on from where it ends.
-    [[gnu::noinline]] void subBelowRun(Stmt& st)
+    // below as a built-in's is; read skipping the statement stays as read without it. The one
+    // run in its place is never quick: the reader reads on from where it ends. A one-line if's
+    // then-part only as a return: skipped, its value is read after the if (valueOf) past the
+    // list as well, and the reader goes on from there.
+    [[gnu::noinline]] void subBelowRun(Stmt& st, bool oneLine = false)
     {
-        if (st.kind == Stmt::If || st.kind == Stmt::Loop)
+        if (st.kind == Stmt::If || st.kind == Stmt::Loop || (oneLine && st.kind != Stmt::Return))
             return;
         const int counted = miscounted, fails = miscountFails;
         Stmt run;
         run.from = st.from;
         run.fromLines = st.fromLines;
         subsBelow = true;
-        const bool read = statementRead(run, false);
+        const bool read = statementRead(run, oneLine);
         subsBelow = false;
         miscounted = counted;
         miscountFails = fails;
@@ -3374,40 +3398,9 @@ struct TGridCalc::SubBuild::Builder {
         // a return, which leaves before that one, may end elsewhere
         if (!read || !run.x || !listsBelowIn(*run.x) || run.lines != st.lines
             || !(run.kind == Stmt::Return || ((run.kind == Stmt::Expr || run.kind == Stmt::Assign) && run.nextAt == st.nextAt))
-            || run.bare || !run.subBelow.empty() || !divisionsBeforeCalls(*run.x, run.x->root, false))
+            || run.bare || !run.subBelow.empty() || (oneLine && run.kind != Stmt::Return))
             return;
         st.subBelow.push_back(std::move(run));
-    }
-
-    // every division is computed before any Sub's call returns: one after it would name the
-    // line the call leaves, not the one the reader computes it on
-    static bool divisionsBeforeCalls(const GscExpr& x, int node, bool inList)
-    {
-        if (node < 0)
-            return true;
-        const GscNode& nd = x.nodes[std::size_t(node)];
-        if ((nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod) && !inList)
-            return false;
-        if (nd.op == GscNode::Call) {
-            const GscCall& cl = x.calls[std::size_t(nd.ref)];
-            for (int arg : cl.args)
-                // the list below calling nothing, its divisions are computed before the call
-                if (!divisionsBeforeCalls(x, arg, inList || (cl.listBelow && callsUnder(x, arg) == 0)))
-                    return false;
-            return true;
-        }
-        return divisionsBeforeCalls(x, nd.a, inList) && divisionsBeforeCalls(x, nd.b, inList);
-    }
-    static int callsUnder(const GscExpr& x, int node)
-    {
-        if (node < 0)
-            return 0;
-        const GscNode& nd = x.nodes[std::size_t(node)];
-        int k = nd.op == GscNode::Call ? 1 : 0;
-        if (nd.op == GscNode::Call)
-            for (int arg : x.calls[std::size_t(nd.ref)].args)
-                k += callsUnder(x, arg);
-        return k + callsUnder(x, nd.a) + callsUnder(x, nd.b);
     }
 
     bool statementRead(Stmt& st, bool oneLine)
@@ -3945,7 +3938,7 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
                 // a Sub defined in the then-part ends on a later line, a returned value (or the
                 // corners of a range leading it) may too
-                int th1Lines = th1.sub ? th1.nextLines
+                int th1Lines = th1.sub || openBlockThen(th1, th.end) ? th1.nextLines
                                        : th1.lines + th1.spanLines + (rangeReturned(th1) || th1.partBelow ? th1.rangeSpan : 0);
                 // an if inside whose part goes on over line ends ends on that part's last line
                 if (th1.kind == Stmt::If && !th1.block && spansPart(th1))
@@ -4232,6 +4225,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.nextAt = after;
         st.nextLines = afterLines;
+        openBlockCond = condAt;
         return true;
     }
 
@@ -4311,6 +4305,11 @@ struct TGridCalc::SubBuild::Builder {
         if (!e.nameRest.empty()) { // the list's line ends the value where the if's next statement starts
             e.nameRest.front().nextAt = ret.nextAt;
             e.nameRest.front().nextLines = ret.nextLines;
+        }
+        if (!e.subBelow.empty()) { // ends past the list, on the value's last line
+            Stmt& run = e.subBelow.front();
+            run = valueOf(run);
+            run.nextLines = run.lines + run.spanLines;
         }
         return e;
     }
@@ -4703,9 +4702,19 @@ struct TGridCalc::SubBuild::Builder {
         const bool read = statement(th1, false);
         --ifsInLine;
         // a skipped return inside leaves its value to be read after the outer if, unless an
-        // else follows it
+        // else follows it; an if failing at its condition fails however the part is read, so
+        // the block it opens only says where the outer if ends
         return read && th1.nextAt >= 0
-            && ((th1.kind == Stmt::If && !th1.block && !th1.elseValue) || openConditionIf(th1));
+            && ((th1.kind == Stmt::If && !th1.block && !th1.elseValue) || openConditionIf(th1)
+                || openBlockThen(th1, at));
+    }
+    // the then-part at at is such an if opening its block (openGroupBlockIf)
+    bool openBlockThen(const Stmt& th1, int at) const
+    {
+        int p = at, l = th1.fromLines;
+        skipLines(p, l);
+        return th1.kind == Stmt::Reader && th1.subFails && p < n && isOp(u.tokenAt(p), "if")
+            && openBlockCond == u.tokenAt(p).end;
     }
     // an if failing at a condition led by a group never closed, ending with its line (openGroupIf)
     bool openConditionIf(const Stmt& st) const

@@ -3640,6 +3640,7 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
                 plain->spanned = std::make_shared<GscSkip>();
                 if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
                     && !gscParseSpanDotSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
+                    && !gscParseSpanSkipLed(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
                     && !gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
                     && !gscParseSpanListSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
                     gscParseRangeSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);

@@ -78,6 +78,23 @@ const std::vector<TwoRunCase> kRun = {
          "n9|string", "", "n9|string", ""},
         {true, 64, 100000, "if 1 then\r\nSELF.NAME = 'n' &\r\nSELF.ROWCOUNT\r\nend\r\nSELF.NAME",
          "n9|string", "", "n9|string", ""},
+        // a member target on its line, its value going on below
+        {false, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\ng.NAME = 'n' & i &\r\nSELF.ROWCOUNT\r\nnext\r\nSELF.NAME",
+         "n29|string", "", "n29|string", ""},
+        {true, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\ng.NAME = 'n' & i &\r\nSELF.ROWCOUNT\r\nnext\r\nSELF.NAME",
+         "n29|string", "", "n29|string", ""},
+        {false, 64, 100000, "if 1 then\r\nSELF.CELLS(1, 2).TEXT = 'x' &\r\nSELF.CELLS(1, 2).TEXT & 'y'\r\nend\r\nSELF.CELL(1, 2)",
+         "x|string", "", "x|string", ""},
+        {true, 64, 100000, "if 1 then\r\nSELF.CELLS(1, 2).TEXT = 'x' &\r\nSELF.CELLS(1, 2).TEXT & 'y'\r\nend\r\nSELF.CELL(1, 2)",
+         "x|string", "", "x|string", ""},
+        {false, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nSELF.NAME = 2 +\r\nSELF.NOPE\r\nend\r\nreturn SELF.NAME\r\nend sub\r\nm(0) & '|' & m(1)",
+         "", "4行目 : エラー：SELF は未定義です", "", "4行目 : エラー：SELF は未定義です"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nSELF.NAME = 2 +\r\nSELF.NOPE\r\nend\r\nreturn SELF.NAME\r\nend sub\r\nm(0) & '|' & m(1)",
+         "", "4行目 : エラー：SELF は未定義です", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "k = 3\r\nif 0 then\r\nSELF.NAME = k *\r\nSELF.CELL(1, 2)\r\nend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "k = 3\r\nif 0 then\r\nSELF.NAME = k *\r\nSELF.CELL(1, 2)\r\nend\r\nk",
+         "3|integer", "", "3|integer", ""},
 };
 
 // read skipping: parts not taken, loops that never pass, Subs whose parts are passed over
@@ -138,6 +155,27 @@ const std::vector<TwoRunCase> kSkipped = {
          "5|integer", "", "5|integer", ""},
         {true, 64, 100000, "sub f()\r\nx = 1 +\r\nSELF.NOPE\r\nend sub\r\n5",
          "5|integer", "", "", "1行目 : Sub：f は定義済です "},
+        // statements and returns led by a name
+        {false, 64, 100000, "k = 3\r\nif 0 then\r\nk +\r\nSELF.ROWCOUNT\r\nend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "k = 3\r\nif 0 then\r\nk +\r\nSELF.ROWCOUNT\r\nend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "g = SELF\r\nx = 7\r\nif 0 then\r\nx &\r\ng.NAME\r\nend",
+         "7|integer", "", "7|integer", ""},
+        {true, 64, 100000, "g = SELF\r\nx = 7\r\nif 0 then\r\nx &\r\ng.NAME\r\nend",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nreturn n +\r\nSELF.ROWCOUNT\r\nend\r\nreturn 'z'\r\nend sub\r\nm(0) & '|' & m(1)",
+         "z|10|string", "", "z|10|string", ""},
+        {true, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nreturn n +\r\nSELF.ROWCOUNT\r\nend\r\nreturn 'z'\r\nend sub\r\nm(0) & '|' & m(1)",
+         "z|10|string", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nn mod\r\n-SELF.COLCOUNT\r\nnext\r\nend sub\r\nm(0) & '|' & m(2)",
+         "||string", "", "||string", ""},
+        {true, 64, 100000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nn mod\r\n-SELF.COLCOUNT\r\nnext\r\nend sub\r\nm(0) & '|' & m(2)",
+         "||string", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "g = SELF\r\nif 0 then\r\ng.NAME +\r\nSELF.NOPE\r\nend\r\ng.NAME",
+         "|string", "", "|string", ""},
+        {true, 64, 100000, "g = SELF\r\nif 0 then\r\ng.NAME +\r\nSELF.NOPE\r\nend\r\ng.NAME",
+         "|string", "", "|string", ""},
 };
 
 // a fresh interpreter under each step limit from 1 on: the line each limit names, then what the
@@ -163,6 +201,11 @@ const std::vector<LimitRow> kStepLimits = {
          "2 3 4 7", "3|integer", ""},
         {"g = SELF\r\nfor i = 1 to 0\r\nx = i -\r\ng.CELL(1, nope)\r\nnext\r\ni",
          "2 2 2 3 6", "1|integer", ""},
+        // led by a name
+        {"k = 3\r\nfor i = 1 to 2\r\nif i = 2 then\r\nk +\r\nSELF.ROWCOUNT\r\nend\r\nnext\r\nk",
+         "2 2 2 3 4 7 3 4 7 3 4 8", "3|integer", ""},
+        {"sub m(n As Variant)\r\nif n then\r\nreturn n &\r\nSELF.NAME\r\nend\r\nreturn 'z'\r\nend sub\r\nm(0) & '|' & m(1)",
+         "8 2 3 3 6 6 2 3 3", "z|1|string", ""},
 };
 
 // the chain inside k parentheses: the deepest that reads (both runs leave value or error) and
