@@ -2418,6 +2418,10 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             return byReader(st);
         }
+        if (st.divBeforeRange) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         if (st.notFails && st.kind == Stmt::Return) [[unlikely]]
             return notFailingReturn(st);
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());

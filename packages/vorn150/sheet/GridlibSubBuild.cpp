@@ -1594,7 +1594,7 @@ struct TGridCalc::SubBuild::Builder {
             return read;
         }
         if (!statementExpr(st, at, nullptr, spans)) {
-            if (!beforeRange(st, at))
+            if (!beforeRange(st, at) && !divisionBeforeRange(st, at))
                 return false;
             st.kind = Stmt::Expr;
             oneStep(st, st.x->endPos, st.x->nest, true);
@@ -1618,6 +1618,29 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
         if (spans)
             divBareAlt(st, at);
+        return true;
+    }
+    // "k / j $[j, 1]": the range clears the divisor, so the division fails once its corners are
+    // read; the reader runs it (compiled where it can), read skipped it is as beforeRange takes it
+    bool divisionBeforeRange(Stmt& st, int at)
+    {
+        if (!beforeRange(st, at, false, true))
+            return false;
+        const GscExpr& x = *st.x;
+        int i = x.root, parent = -1;
+        for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096 && !x.nodes[std::size_t(i)].readsEnd; ++k) {
+            parent = i;
+            i = x.nodes[std::size_t(i)].b;
+        }
+        if (parent < 0 || i < 0 || std::size_t(i) >= x.nodes.size() || !x.nodes[std::size_t(i)].readsEnd
+            || !dividing(x.nodes[std::size_t(parent)].op) || x.spanLines != 0 || !x.calls.empty()) {
+            st.x = nullptr;
+            st.lastName = -1;
+            st.stmtContext = false;
+            st.rangeAfter = false;
+            return false;
+        }
+        st.divBeforeRange = true;
         return true;
     }
     // "return 1 / n\r\n+ g": the same statement with its value read as one whose names may be
