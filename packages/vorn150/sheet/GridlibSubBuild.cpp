@@ -1742,7 +1742,8 @@ struct TGridCalc::SubBuild::Builder {
         int nx = x.endPos, nxLines = 0;
         skipLines(nx, nxLines);
         // a division with the range first on a later line is the division-before-a-bare-name form's
-        if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x)) || x.spanLines != 0 || !x.calls.empty()
+        // where a one-line if holds it; the body's own return reads its names as plain variables
+        if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x) && !sameLine) || x.spanLines != 0 || !x.calls.empty()
             || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at))) {
             st.x = nullptr;
             st.lastName = -1;
