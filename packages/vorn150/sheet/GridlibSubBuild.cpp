@@ -2292,6 +2292,7 @@ struct TGridCalc::SubBuild::Builder {
         };
         const int first = u.tokenAt(at).end;
         int end = -1;
+        bool innerRest = false; // "() + …)": read skipped, the reader's
         if (closeAt(first) && closeAt(u.tokenAt(first).end)) {
             const int close = u.tokenAt(first).end;
             GscExpr x;
@@ -2300,8 +2301,27 @@ struct TGridCalc::SubBuild::Builder {
             else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, x) && x.bare.empty() && !x.emptyList
                      && x.spanLines == 0)
                 end = x.endPos;
+            else if (GscExpr y; gscParseRestRangeExpr(u, close, &TGridCalc::keywordOf, &c, y) && y.bare.empty()
+                     && !y.emptyList && y.spanLines == 0 && onOneLine(close, y.endPos))
+                end = y.endPos; // "()) & $[n, 1, 2]": ranges in the rest, their corners read on its line
             else
                 return groupCallRest(st, close);
+        } else if (closeAt(first)) {
+            // "() + $[i, x]) & i": the group's expression goes on from its empty operand with ranges,
+            // closes on its line, and the statement's goes on from the group
+            GscExpr y, z;
+            if (!gscParseRestRangeExpr(u, first, &TGridCalc::keywordOf, &c, y) || !y.bare.empty() || y.emptyList
+                || y.spanLines != 0 || !closeAt(y.endPos) || !onOneLine(first, y.endPos))
+                return false;
+            const int close = y.endPos, after = u.tokenAt(close).end;
+            if (after >= n || lineEndAt(u.text, after))
+                end = after;
+            else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, z) && z.bare.empty() && !z.emptyList
+                     && z.spanLines == 0 && z.ranges.empty() && onOneLine(close, z.endPos))
+                end = z.endPos;
+            else
+                return false;
+            innerRest = true;
         } else {
             GscSkip k;
             if (gscParseCommentLastSkipExpr(u, at, &TGridCalc::keywordOf, &c, k, false) && k.ok && !k.lists)
@@ -2322,7 +2342,7 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, end, -1);
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
-        else
+        else if (!innerRest)
             emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
     }
@@ -2671,8 +2691,10 @@ struct TGridCalc::SubBuild::Builder {
     // count failing on that line
     [[gnu::noinline]] bool laterRangesOnClose(const GscExpr* x, int close) const
     {
+        // (a name that may be a Sub called bare is bound as it runs: one that is none leaves the
+        // statement to the reader's own expression there)
         if (!x || x->firstType != 0 || x->firstEnd != close || x->ranges.size() < 2 || !x->chains.empty()
-            || !x->calls.empty() || !x->bare.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
+            || !x->calls.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
             || !onOneLine(close, x->endPos) || !(x->endPos >= n || lineEndAt(u.text, x->endPos)))
             return false;
         for (std::size_t i = 1; i < x->ranges.size(); ++i)
