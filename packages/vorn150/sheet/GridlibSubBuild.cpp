@@ -1736,11 +1736,17 @@ struct TGridCalc::SubBuild::Builder {
     // is left to the reader when run). Read skipped, the reader's.
     bool returnBeforeRange(Stmt& st, int at, bool sameLine)
     {
+        const Stmt was = st;
         if (!beforeRange(st, at, false, true))
             return false;
         const GscExpr& x = *st.x;
         int nx = x.endPos, nxLines = 0;
         skipLines(nx, nxLines);
+        // a name last after a division, which may be a Sub called bare: divisionBeforeBare's
+        if (Stmt probe = was; nxLines > 0 && dividesIn(x) && sameLine && divisionBeforeBare(probe, at)) {
+            st = was;
+            return false;
+        }
         // a division with the range first on a later line is the division-before-a-bare-name form's
         // where a one-line if holds it; the body's own return reads its names as plain variables
         if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x) && !sameLine) || x.spanLines != 0 || !x.calls.empty()
