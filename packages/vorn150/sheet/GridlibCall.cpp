@@ -4005,6 +4005,16 @@ bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
                 || t.sym[0] == QLatin1Char('&'));
     };
     auto literal = [](const GscToken& t) { return t.kind == GscToken::Number || t.kind == GscToken::String; };
+    // a name found nowhere, read where an operand stands: it fails as it is read, nothing before
+    // it able to fail (a list or a member after it is the reader's)
+    auto nowhere = [&](const GscToken& t) {
+        if (!(current.type == symInteger || current.type == symDouble || current.type == symString)
+            || t.kind != GscToken::Name || t.type != stName || keywordOf(this, t) != 0 || getvarFolded(t.sym, t.folded, -1))
+            return;
+        const QChar after = t.end < n ? text.at(t.end) : QChar();
+        if (after != QLatin1Char('(') && after != QLatin1Char('.'))
+            undefinedName(t.sym);
+    };
     // an operator, then an operand; in a range: its first corner (or "]"), a corner, "," or "]" after one
     enum { Op, Operand, First, Corner, After } state = Op;
     int corners = 0;
@@ -4025,6 +4035,7 @@ bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
                 state = First;
                 corners = 0;
             } else {
+                nowhere(t);
                 return;
             }
             break;
@@ -4033,8 +4044,10 @@ bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
                 error(QStringLiteral("エラー：型が合いません"));
             [[fallthrough]];
         case Corner:
-            if (!literal(t))
+            if (!literal(t)) {
+                nowhere(t);
                 return;
+            }
             ++corners;
             state = After;
             break;

@@ -179,7 +179,9 @@ bool TGridCalc::compiledValueBeforeRange()
     // "x = c + 1 $[1, 2]": the range is read as the symbol after the last operand, corners and
     // all, which clears the operand the reader holds; the operations over it are computed from
     // the empty value so left, and the assignment takes what they give
-    if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+    // (a statement led by a literal reads its expression from it as one led by a name does)
+    const bool valueLed = gettype(symtype) == stValue && symtype != symRange;
+    if (skip || operandReady || !(symtype == stName || valueLed) || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
     // "x = $[2,\r\n1] + c +\r\nc", "x = $[2, 1] + c +\r\nc": the range read as the reader reads
@@ -214,7 +216,7 @@ bool TGridCalc::compiledValueBeforeRange()
     };
     GscAssign* a = nullptr;
     GscExpr* x = nullptr;
-    if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("=")) {
+    if (const GscToken& eq = u.tokenAt(pos); valueLed || eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("=")) {
         // "k / 2 $[3, 4]" as a statement: the division over the operand the range clears fails
         // once the range is read (other such values are computed as the value statement's)
         x = valueBeforeRangeAt(sympos);
@@ -275,12 +277,13 @@ bool TGridCalc::compiledValueBeforeRange()
                 return;
         }
         const GscToken* first = nullptr;
-        if (firstNowhereLines(u, *x, entries, &unboundEntry, a->exprStart, first) != 0)
+        if (firstNowhereLines(u, *x, entries, &unboundEntry, a ? a->exprStart : sympos, first) != 0)
             return;
         undefinedName(first->sym);
     };
     if (!bindNames(*x, entries) || !plainVariables(*x, entries)) {
-        if (a)
+        // a statement's leading name is read as the statement's own, before its expression
+        if (a || valueLed || (!x->names.empty() && x->names[0].folded == u.tokenAt(sympos).folded && bindName(x->names[0])))
             nowhereFails();
         return false;
     }

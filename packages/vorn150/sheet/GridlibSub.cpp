@@ -9,6 +9,7 @@
 #include "vorn150/Vorndefp.h"
 
 #include <cmath>
+#include <functional>
 #include <new>
 #include <cstring>
 #include <utility>
@@ -2424,7 +2425,13 @@ struct TGridCalc::SubRun {
                 if (const TSymbol* fn = bareBeforeRange(st))
                     listWantedBeforeRange(st, *fn);
                 listWantedOverLines(st, true);
+            } else if (const GscName* nm = nowhereBeforeRange(st); nm && !divisionBefore(*st.x, *nm)) {
+                undefinedAlone(st, nm->name);
             }
+            c.readerOnBody();
+            return byReader(st);
+        }
+        if (st.divBeforeRange) [[unlikely]] {
             c.readerOnBody();
             return byReader(st);
         }
@@ -4551,6 +4558,32 @@ struct TGridCalc::SubRun {
     }
 
     // no call, member, range or division: reading its operands fails only at a name found nowhere
+    // a division computed before the name nm is read (each once its divisor is), or a not
+    // anywhere: what fails first is the reader's to find
+    static bool divisionBefore(const GscExpr& x, const GscName& nm)
+    {
+        const std::size_t ref = std::size_t(&nm - x.names.data());
+        bool seen = false, before = false;
+        std::function<void(int, int)> walk = [&](int i, int depth) {
+            if (seen || before || i < 0 || std::size_t(i) >= x.nodes.size() || depth > 4096) {
+                before = before || depth > 4096;
+                return;
+            }
+            const GscNode& m = x.nodes[std::size_t(i)];
+            if (m.op == GscNode::Not) {
+                before = true;
+                return;
+            }
+            walk(m.a, depth + 1);
+            walk(m.b, depth + 1);
+            if (m.op == GscNode::Var && m.ref >= 0 && std::size_t(m.ref) == ref)
+                seen = true;
+            else if (!seen && (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod))
+                before = true;
+        };
+        walk(x.root, 0);
+        return before || !seen;
+    }
     static bool dividesAny(const GscExpr& x)
     {
         for (const GscNode& nd : x.nodes)

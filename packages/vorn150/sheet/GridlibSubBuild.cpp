@@ -1659,7 +1659,7 @@ struct TGridCalc::SubBuild::Builder {
             return read;
         }
         if (!statementExpr(st, at, nullptr, spans)) {
-            if (!beforeRange(st, at))
+            if (!beforeRange(st, at) && !divisionBeforeRange(st, at))
                 return false;
             st.kind = Stmt::Expr;
             oneStep(st, st.x->endPos, st.x->nest, true);
@@ -1685,6 +1685,29 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
         if (spans)
             divBareAlt(st, at);
+        return true;
+    }
+    // "k / j $[j, 1]": the range clears the divisor, so the division fails once its corners are
+    // read; the reader runs it (compiled where it can), read skipped it is as beforeRange takes it
+    bool divisionBeforeRange(Stmt& st, int at)
+    {
+        if (!beforeRange(st, at, false, true))
+            return false;
+        const GscExpr& x = *st.x;
+        int i = x.root, parent = -1;
+        for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096 && !x.nodes[std::size_t(i)].readsEnd; ++k) {
+            parent = i;
+            i = x.nodes[std::size_t(i)].b;
+        }
+        if (parent < 0 || i < 0 || std::size_t(i) >= x.nodes.size() || !x.nodes[std::size_t(i)].readsEnd
+            || !dividing(x.nodes[std::size_t(parent)].op) || x.spanLines != 0 || !x.calls.empty()) {
+            st.x = nullptr;
+            st.lastName = -1;
+            st.stmtContext = false;
+            st.rangeAfter = false;
+            return false;
+        }
+        st.divBeforeRange = true;
         return true;
     }
     // "return 1 / n\r\n+ g": the same statement with its value read as one whose names may be
@@ -1780,13 +1803,20 @@ struct TGridCalc::SubBuild::Builder {
     // is left to the reader when run). Read skipped, the reader's.
     bool returnBeforeRange(Stmt& st, int at, bool sameLine)
     {
+        const Stmt was = st;
         if (!beforeRange(st, at, false, true))
             return false;
         const GscExpr& x = *st.x;
         int nx = x.endPos, nxLines = 0;
         skipLines(nx, nxLines);
+        // a name last after a division, which may be a Sub called bare: divisionBeforeBare's
+        if (Stmt probe = was; nxLines > 0 && dividesIn(x) && sameLine && divisionBeforeBare(probe, at)) {
+            st = was;
+            return false;
+        }
         // a division with the range first on a later line is the division-before-a-bare-name form's
-        if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x)) || x.spanLines != 0 || !x.calls.empty()
+        // where a one-line if holds it; the body's own return reads its names as plain variables
+        if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x) && !sameLine) || x.spanLines != 0 || !x.calls.empty()
             || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at))) {
             st.x = nullptr;
             st.lastName = -1;
@@ -2335,6 +2365,7 @@ struct TGridCalc::SubBuild::Builder {
         };
         const int first = u.tokenAt(at).end;
         int end = -1;
+        bool innerRest = false; // "() + …)": read skipped, the reader's
         if (closeAt(first) && closeAt(u.tokenAt(first).end)) {
             const int close = u.tokenAt(first).end;
             GscExpr x;
@@ -2343,8 +2374,27 @@ struct TGridCalc::SubBuild::Builder {
             else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, x) && x.bare.empty() && !x.emptyList
                      && x.spanLines == 0)
                 end = x.endPos;
+            else if (GscExpr y; gscParseRestRangeExpr(u, close, &TGridCalc::keywordOf, &c, y) && y.bare.empty()
+                     && !y.emptyList && y.spanLines == 0 && onOneLine(close, y.endPos))
+                end = y.endPos; // "()) & $[n, 1, 2]": ranges in the rest, their corners read on its line
             else
                 return groupCallRest(st, close);
+        } else if (closeAt(first)) {
+            // "() + $[i, x]) & i": the group's expression goes on from its empty operand with ranges,
+            // closes on its line, and the statement's goes on from the group
+            GscExpr y, z;
+            if (!gscParseRestRangeExpr(u, first, &TGridCalc::keywordOf, &c, y) || !y.bare.empty() || y.emptyList
+                || y.spanLines != 0 || !closeAt(y.endPos) || !onOneLine(first, y.endPos))
+                return false;
+            const int close = y.endPos, after = u.tokenAt(close).end;
+            if (after >= n || lineEndAt(u.text, after))
+                end = after;
+            else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, z) && z.bare.empty() && !z.emptyList
+                     && z.spanLines == 0 && z.ranges.empty() && onOneLine(close, z.endPos))
+                end = z.endPos;
+            else
+                return false;
+            innerRest = true;
         } else {
             GscSkip k;
             if (gscParseCommentLastSkipExpr(u, at, &TGridCalc::keywordOf, &c, k, false) && k.ok && !k.lists)
@@ -2365,7 +2415,7 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, end, -1);
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
-        else
+        else if (!innerRest)
             emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
     }
@@ -2714,8 +2764,10 @@ struct TGridCalc::SubBuild::Builder {
     // count failing on that line
     [[gnu::noinline]] bool laterRangesOnClose(const GscExpr* x, int close) const
     {
+        // (a name that may be a Sub called bare is bound as it runs: one that is none leaves the
+        // statement to the reader's own expression there)
         if (!x || x->firstType != 0 || x->firstEnd != close || x->ranges.size() < 2 || !x->chains.empty()
-            || !x->calls.empty() || !x->bare.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
+            || !x->calls.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
             || !onOneLine(close, x->endPos) || !(x->endPos >= n || lineEndAt(u.text, x->endPos)))
             return false;
         for (std::size_t i = 1; i < x->ranges.size(); ++i)

@@ -164,6 +164,8 @@ struct Stmt {
     // a return's one operand ended so, the range on a later line (or that operand read after
     // the return's skipped if): its names bound as plain variables only
     bool operandBeforeRange = false;
+    // a division over the operand it clears, computed once its corners are read: the reader runs it
+    bool divBeforeRange = false;
     // -- a block if with a range first after its "end": the if's end reads it, as its parts
     // leave skipping, and it leads the statement after the if
     bool endRange = false;
