@@ -1055,7 +1055,8 @@ void TGridCalc::statement()
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord() || compiledHashHeld()
                    || compiledSkippedIfContinue()
-             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
+             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
+                   || (!operandReady && gettype(symtype) == stName && nowhereLeadsValue()))
         return;
 
     const TSymbolType cls = gettype(symtype);

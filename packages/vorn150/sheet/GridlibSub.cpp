@@ -5496,8 +5496,8 @@ struct TGridCalc::SubRun {
         if (p >= n)
             return false;
         const GscToken& w = u.tokenAt(p);
-        if (w.end <= p || w.end >= n || w.kind != GscToken::Name || w.type != stName || keywordOf(&c, w) != 0
-            || c.text.at(w.end) == QLatin1Char('(') || c.text.at(w.end) == QLatin1Char('.'))
+        // (a list or a member after it is never read: the name fails first)
+        if (w.end <= p || w.end >= n || w.kind != GscToken::Name || w.type != stName || keywordOf(&c, w) != 0)
             return false;
         for (const char* x : {"mod", "not", "and", "or", "xor"})
             if (w.sym.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
@@ -5809,6 +5809,41 @@ struct TGridCalc::SubRun {
         return endsAfterOperand(s) && !(s.type == stDelimiter && s.kind != GscToken::String);
     }
 
+    // Where the symbol the reader takes for the "#" at t stands, where it is read as it stands
+    // (neither the number after "#" nor past the text's end), else -1
+    int hashReadsAs(const GscToken& t)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (t.end >= n)
+            return -1;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.end <= t.end || over.type == stNumber || over.end >= n)
+            return -1;
+        const GscToken& s = u.tokenAt(over.end);
+        return s.end > over.end && !s.sym.isEmpty() ? over.end : -1;
+    }
+    // a "/" read at p as a division, its operand the name after it on its line, found nowhere:
+    // the reader fails reading it, nothing divided
+    bool nowhereDivisor(int p, QString& name)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        const GscToken& d = u.tokenAt(p);
+        if (d.sym != QLatin1String("/") || d.end >= n)
+            return false;
+        const GscToken& w = u.tokenAt(d.end);
+        if (w.end <= d.end || w.kind != GscToken::Name || w.type != stName || keywordOf(&c, w) != 0)
+            return false;
+        for (const char* x : {"mod", "not", "and", "or", "xor", "true", "false"})
+            if (w.sym.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
+                return false;
+        if (c.getvarFolded(w.sym, w.folded, -1))
+            return false;
+        name = w.sym;
+        return true;
+    }
+
     // "n (1)": a "(" after the name of a plain variable holding neither a text nor an array, on
     // its line past blanks: the reader takes it for the name's index and fails there
     bool listAfterScalar(const GscToken& t) const
@@ -5934,8 +5969,18 @@ struct TGridCalc::SubRun {
                 if (operand && afterOperand && delim(t, "(") && closedOrLiteral)
                     return groupOrListWanted(depth, name, failure);
                 // "t(n # 1)", "t(n #\r\n1)": the symbol "#" stands for ends the index there too
-                if (t.kind == GscToken::Hash && afterOperand)
+                if (t.kind == GscToken::Hash && afterOperand) {
+                    // "t(n # x ,": the "," it stands for ends the index as a "," does; "t(n # // c":
+                    // the "/" it stands for divides by the comment's first word, read as a name
+                    const int read = hashReadsAs(t);
+                    if (read >= 0 && delim(u.tokenAt(read), ",")) {
+                        name.clear();
+                        return depth == 0;
+                    }
+                    if (read >= 0 && u.tokenAt(read).kind == GscToken::Slash)
+                        return nowhereDivisor(read, name);
                     return hashEndsIndex(t) && groupOrListWanted(depth, name, failure);
+                }
                 if (operand && afterOperand) {
                     // a literal or a plain name; a "(", a "." or a mark after an operand the
                     // reader may read on as a list, a member or a mark
