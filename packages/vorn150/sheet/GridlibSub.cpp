@@ -5041,10 +5041,16 @@ struct TGridCalc::SubRun {
             return;
         int lines = 0;
         QString name, failure;
-        if (argsCommentFails(st.kind, st.at, valueFrom(st), lead->name, 6, lines, name, failure) && failure.isEmpty()
-            && !name.isEmpty())
+        hashOperandEnded = false;
+        if (!argsCommentFails(st.kind, st.at, valueFrom(st), lead->name, 6, lines, name, failure))
+            return;
+        if (failure.isEmpty() && !name.isEmpty())
             failAtOnce(st, lines, name);
+        // "+ # x)": the list's ")" wanted past it
+        if (hashOperandEnded && name.isEmpty())
+            failAtOnce(st, lines, QString(), failure);
     }
+    bool hashOperandEnded = false; // argsCommentFails ended an argument at a "#" after its operator
 
     // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
     // the statement's line. The reader reads the operand and the operator, applying nothing
@@ -5357,7 +5363,16 @@ struct TGridCalc::SubRun {
                 const GscToken& o = u.tokenAt(q);
                 if (o.end > q && o.type == stOperator && o.kind != GscToken::String && o.kind != GscToken::Slash
                     && o.sym != QLatin1String("\\"))
-                    return c.nesting + deeper + 2 <= kNestLimit && nowhereAfterOperator(o.end, lines, name);
+                {
+                    if (c.nesting + deeper + 2 > kNestLimit)
+                        return false;
+                    if (hashOperandEnds(o.end, lines)) {
+                        failure = l("%s：関数呼び出しに')'がありません", fn->name);
+                        hashOperandEnded = true;
+                        return true;
+                    }
+                    return nowhereAfterOperator(o.end, lines, name);
+                }
                 if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
                       || (o.kind == GscToken::Name && o.type == stName && keywordOf(&c, o) == 0)))
                     return false;
@@ -5484,6 +5499,53 @@ struct TGridCalc::SubRun {
 
     // "g(n, // c\r\n+ nope)": after the comment's empty operand and its operator, a name found
     // nowhere (past line ends, counted) the reader fails at as it reads it, nothing applied yet
+    // "g(n, // c\r\n+ # x)": the ")" a "#" there stands for read as that operand, empty; the
+    // argument ends at the symbol after it (past line ends, counted) where that one neither goes
+    // on with the value nor with the list (the text's end, a literal, a word)
+    bool hashOperandEnds(int p, int& lines)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int below = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++below;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n)
+            return false;
+        const GscToken& h = u.tokenAt(p);
+        if (h.kind != GscToken::Hash || h.end <= p || h.end >= n)
+            return false;
+        // the symbol passed over, read raw (a line end there uncounted)
+        const GscToken& over = u.tokenAt(h.end);
+        if (over.end <= h.end || over.end >= n || over.type == stNumber || over.kind == GscToken::BadNumber)
+            return false;
+        const GscToken& close = u.tokenAt(over.end);
+        if (close.end <= over.end || close.kind == GscToken::String || close.type != stDelimiter
+            || close.sym != QLatin1String(")"))
+            return false;
+        int q = close.end;
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+            ++below;
+            q = u.tokenAt(q).end;
+        }
+        if (q < n) {
+            const GscToken& a = u.tokenAt(q);
+            if (a.end <= q)
+                return false;
+            const bool word = (a.kind == GscToken::Name || a.kind == GscToken::TrueName || a.kind == GscToken::FalseName)
+                              && a.type != stOperator;
+            if (!(a.kind == GscToken::Number || (a.kind == GscToken::String && !a.sym.startsWith(QLatin1Char(')')))
+                  || word))
+                return false;
+            for (const char* x : {"mod", "and", "or", "xor"})
+                if (a.sym.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
+                    return false;
+        }
+        lines += below;
+        return true;
+    }
+
     bool nowhereAfterOperator(int p, int& lines, QString& name)
     {
         GscUnit& u = c.unit();

@@ -1,6 +1,7 @@
 // A value a "#" holds going on with an operator ("x = # -'a' + 2", "x = #\r\n5 + 1"), an
 // assignment whose value starts with a name found nowhere before a list the reader never
-// reads, and a text's index where a "#" after its operand stands for a "," or a "/".
+// reads, a text's index where a "#" after its operand stands for a "," or a "/", and a Sub's
+// argument led by a comment and an operator whose operand is a ")" a "#" stands for.
 #include "TwoRunCases.h"
 
 #include <string>
@@ -172,6 +173,33 @@ TEST(IndexesEndingAtAHash, CommaOrDivisionItStandsFor)
         {scripts[4].c_str(), "", "4行目 : エラー：nope は未定義です"},
         {scripts[5].c_str(), "", "5行目 : )がありません"},
     });
+}
+
+TEST(ArgumentsEndingAtAHashAfterAComment, ListsCloseWantedPastIt)
+{
+    // a comment's empty operand, an operator, then a "#" standing for a ")": that ")" is read
+    // as the operand, and the list's ")" is wanted at the symbol after it
+    const std::string head = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub g2(a As Variant, b As Variant)\r\nreturn b\r\nend sub\r\n"
+                             "sub f()\r\nn = 2\r\nk = 1\r\n";
+    const struct {
+        const char* body;
+        const char* lines;
+        const char* error;
+    } forms[] = {
+        {"return g2(n, // c\r\n- # x) 'q'\r\nend sub\r\nf()", "4 7 13 8 9 10 10", "11行目 : g2：関数呼び出しに')'がありません"},
+        {"y = g2(n, k, // c\r\n*\r\n#\r\n)\r\n\r\n5\r\nreturn y\r\nend sub\r\nf()", "4 7 18 8 9 10",
+         "14行目 : g2：関数呼び出しに')'がありません"},
+        {"return h(// c\r\n& # 'a')\r\nend sub\r\nf()", "4 7 13 8 9 10 10", "12行目 : h：関数呼び出しに')'がありません"},
+        {"y = 1 & g2(n, // c\r\n< # x ) nope\r\nreturn y\r\nend sub\r\nf()", "4 7 14 8 9 10",
+         "11行目 : g2：関数呼び出しに')'がありません"},
+        // beside them: an operator after it goes on with the value
+        {"return g2(n, // c\r\n+ # x ) + 1\r\nend sub\r\nf()", "4 7 13 8 9 10 10", "12行目 : g2：関数呼び出しに')'がありません"},
+    };
+    for (const auto& f : forms) {
+        const std::string script = head + f.body;
+        for (bool global : {false, true})
+            runStepSweep({global, script.c_str(), f.lines, "", f.error, "", global ? "1行目 : Sub：h は定義済です " : f.error}, "h");
+    }
 }
 
 } // namespace
