@@ -5520,9 +5520,10 @@ struct TGridCalc::SubRun {
         const GscToken& over = u.tokenAt(h.end);
         if (over.end <= h.end || over.end >= n || over.type == stNumber || over.kind == GscToken::BadNumber)
             return false;
+        // (any delimiter but one opening a group or a range is read so: ")", ",", "]")
         const GscToken& close = u.tokenAt(over.end);
-        if (close.end <= over.end || close.kind == GscToken::String || close.type != stDelimiter
-            || close.sym != QLatin1String(")"))
+        if (close.end <= over.end || close.kind == GscToken::String || close.type != stDelimiter || close.sym.isEmpty()
+            || close.sym == QLatin1String("(") || close.sym == QLatin1String("$["))
             return false;
         int q = close.end;
         while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {

@@ -178,7 +178,7 @@ TEST(IndexesEndingAtAHash, CommaOrDivisionItStandsFor)
 TEST(ArgumentsEndingAtAHashAfterAComment, ListsCloseWantedPastIt)
 {
     // a comment's empty operand, an operator, then a "#" standing for a ")": that ")" is read
-    // as the operand, and the list's ")" is wanted at the symbol after it
+    // as the operand, and the list's ")" is wanted at the symbol after it, past line ends
     const std::string head = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub g2(a As Variant, b As Variant)\r\nreturn b\r\nend sub\r\n"
                              "sub f()\r\nn = 2\r\nk = 1\r\n";
     const struct {
@@ -192,6 +192,9 @@ TEST(ArgumentsEndingAtAHashAfterAComment, ListsCloseWantedPastIt)
         {"return h(// c\r\n& # 'a')\r\nend sub\r\nf()", "4 7 13 8 9 10 10", "12行目 : h：関数呼び出しに')'がありません"},
         {"y = 1 & g2(n, // c\r\n< # x ) nope\r\nreturn y\r\nend sub\r\nf()", "4 7 14 8 9 10",
          "11行目 : g2：関数呼び出しに')'がありません"},
+        // a "]" or a "," it stands for is read as that operand too, the "," no second argument
+        {"return g2(n, // c\r\n+ # x ]\r\nend sub\r\nf()", "4 7 13 8 9 10 10", "12行目 : g2：関数呼び出しに')'がありません"},
+        {"return g2(n, // c\r\n- # x , 1)\r\nend sub\r\nf()", "4 7 13 8 9 10 10", "11行目 : g2：関数呼び出しに')'がありません"},
         // beside them: an operator after it goes on with the value
         {"return g2(n, // c\r\n+ # x ) + 1\r\nend sub\r\nf()", "4 7 13 8 9 10 10", "12行目 : g2：関数呼び出しに')'がありません"},
     };
