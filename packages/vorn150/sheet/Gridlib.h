@@ -340,6 +340,7 @@ private:
     QString readTargetAsName(TSymbol* e); // the target read as object() reads a name: a new one's name
     void storeIntoTarget(TSymbol* e, const TSymbol& ctx, const QString& declared); // the value left into it
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
+    bool nowhereLeadsValue(); // "y = nope & …": the value's first name found nowhere, fails there
     bool signOverLinesAfterEquals(); // "y = -\r\n-1": a sign as the operand of a sign
     int signsOverLinesAt(int at); // a sign, line ends, a sign: how many line ends, or 0
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)

@@ -544,6 +544,11 @@ struct GscHashHeld {
     int number = -1; // a number read in its place, after a line end passed over: its token
     int bad = -1;    // a number that is none read for the "#": the "#", where reading fails
     bool misplaced = false; // an operator no sign is read for the "#": the operand fails at it
+    // "x = # -'a' + 2", "x = #\r\n5 + 1": an operator after the empty operand (or the number): the
+    // expression goes on from the value held, the symbol at rest its empty operand
+    int rest = -1;
+    std::shared_ptr<GscExpr> restExpr;
+    std::shared_ptr<GscSkip> restSkip; // the same read skipping
 };
 
 class GscUnit {
@@ -812,6 +817,10 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 // "x = # 'a'" read from its target at at (gscParseHashHeld): where the symbol after its value is
 // read from, and the line ends counted before its "#"
 bool gscHashHeldAt(GscUnit& unit, int at, int& resume, int& linesBefore);
+// the same going on with an operator ("x = # -'a' + 2"): where the symbol after the whole value
+// is read from, the line ends counted before its "#" and inside its rest, and its groups
+bool gscHashHeldRestAt(GscUnit& unit, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore,
+                       int& restLines, int& nest);
 // The same ending at the text's end right after an operator: that operand reads nothing, its
 // value the left one's (GscNode::Again); false unless it does.
 bool gscParseEndOperandExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

@@ -7,10 +7,12 @@
 // ("x = #\r\n5") is the value.
 #include "Gridlib.h"
 #include "GridlibCode.h"
+#include "GridlibCopy.h"
 
 #include "vorn150/Vorndefp.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -89,12 +91,16 @@ bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
         // "x = #\r\n5": the number after a line end passed over is the value
         h.number = e;
         h.resume = empty.end;
-        return endsValue(u, h.resume);
+        if (!endsValue(u, h.resume))
+            h.rest = e;
+        return true;
     }
     if (empty.kind == GscToken::String && empty.end > e) {
         // "x = # -'a' 2": a text read so is a value whose literal is never taken
         h.resume = empty.end;
-        return endsValue(u, h.resume);
+        if (!endsValue(u, h.resume))
+            h.rest = e;
+        return true;
     }
     if (empty.type != stDelimiter || empty.kind == GscToken::Slash || empty.sym == QLatin1String("(")
         || empty.sym == QLatin1String("$["))
@@ -102,7 +108,9 @@ bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
     if (empty.sym.isEmpty() ? empty.end < n : empty.end <= e)
         return false;
     h.resume = empty.sym.isEmpty() ? n : empty.end;
-    return endsValue(u, h.resume);
+    if (!endsValue(u, h.resume))
+        h.rest = e;
+    return true;
 }
 
 // the line ends between the "=" after the target (ending at at) and the "#", counted as read
@@ -116,6 +124,14 @@ int linesBeforeHash(GscUnit& u, int at)
     return lines;
 }
 
+// a value the held operand stands for as it is: a number, a text, or nothing held yet
+bool heldPlain(const TSymbol& v)
+{
+    if (v.type == symInteger || v.type == symDouble || v.type == symString)
+        return true;
+    return v.type == 0 && v.text.isEmpty() && v.owner == nullptr && v.object == nullptr;
+}
+
 } // namespace
 
 bool gscHashHeldAt(GscUnit& u, int at, int& resume, int& linesBefore)
@@ -125,10 +141,31 @@ bool gscHashHeldAt(GscUnit& u, int at, int& resume, int& linesBefore)
         h.parsed = true;
         h.ok = gscParseHashHeld(u, at, h);
     }
-    if (!h.ok)
+    if (!h.ok || h.rest >= 0)
         return false;
     resume = h.resume;
     linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
+    return true;
+}
+
+bool gscHashHeldRestAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore,
+                       int& restLines, int& nest)
+{
+    GscHashHeld& h = u.hashHelds[at];
+    if (!h.parsed) {
+        h.parsed = true;
+        h.ok = gscParseHashHeld(u, at, h);
+    }
+    if (!h.ok || h.rest < 0 || h.bad >= 0 || h.misplaced)
+        return false;
+    GscExpr x;
+    bool alone = false;
+    if (!gscParseHeldExpr(u, h.rest, keywordOf, calc, x, alone) || !x.ok)
+        return false;
+    resume = x.endPos;
+    linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
+    restLines = x.spanLines;
+    nest = 1 + x.nest;
     return true;
 }
 
@@ -149,6 +186,20 @@ bool TGridCalc::compiledHashHeld()
     const GscToken& t = u.tokenAt(sympos);
     if (t.kind != GscToken::Name || t.end != pos || nextchr() != QLatin1Char('='))
         return false;
+    // "x = #\r\n5 + nope": names found nowhere, all on the value's last line, the others plain
+    // variables: what is read before such a name is computed as the reader computes it, and the
+    // name fails where it is read
+    auto nowhereLast = [&](GscExpr& x, TSymbol** ents, int from) {
+        if (!x.chains.empty() || !x.ranges.empty() || !bindFoundNowhere(x, ents))
+            return false;
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (const TSymbol* e = ents[i]; e != &unboundEntry
+                && (e->type != symVariable || gridProps.contains(e) || (e->valtype & symArray)
+                    || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                    || e->valtype == symRange))
+                return false;
+        return gscNowhereOnLastLine(u, x, ents, &unboundEntry, from, x.spanLines);
+    };
     GscHashHeld& h = u.hashHelds[sympos];
     if (!h.parsed) {
         h.parsed = true;
@@ -157,6 +208,23 @@ bool TGridCalc::compiledHashHeld()
     if (!h.ok)
         return false;
     if (skip) {
+        // the rest read skipping: its literals and signs leave their mark on the value held
+        const GscSkip* k = nullptr;
+        if (h.rest >= 0) {
+            if (!h.restSkip || h.restSkip->keywords != keywordStamp) {
+                auto r = std::make_shared<GscSkip>();
+                if (!gscParseHeldSkipExpr(u, h.rest, &TGridCalc::keywordOf, this, *r))
+                    r->ok = false;
+                r->keywords = keywordStamp;
+                h.restSkip = std::move(r);
+            }
+            k = h.restSkip.get();
+            if (!k->ok || k->lists || k->openLines >= 0 || nesting + 2 + k->nest > kNestLimit)
+                return false;
+            for (const GscSkipStep& st : k->steps)
+                if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate)
+                    return false;
+        }
         // read skipping: nothing is looked up, the value's symbols are read all the same
         ownContext();
         resolved = nullptr;
@@ -169,7 +237,25 @@ bool TGridCalc::compiledHashHeld()
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         if (h.misplaced)
             error(QStringLiteral("式の構文エラー"));
-        pos = h.resume;
+        if (k) {
+            if (h.number >= 0) {
+                const GscToken& num = u.tokenAt(h.number);
+                GscValue v;
+                v.type = num.numType;
+                v.value = num.number;
+                current = gscode::skippedLiteral(v);
+            }
+            for (const GscSkipStep& st : k->steps) {
+                if (st.kind == GscSkipStep::Load)
+                    current = gscode::skippedLiteral(k->literals[std::size_t(st.lit)]);
+                else
+                    current.value *= -1;
+            }
+            pos = k->endPos;
+            line += k->lines + k->spanLines;
+        } else {
+            pos = h.resume;
+        }
         getsymbol();
         return true;
     }
@@ -178,6 +264,30 @@ bool TGridCalc::compiledHashHeld()
     if (e && (e->type != symVariable || gridProps.contains(e)
               || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString)))
         return false;
+    // going on from the value held: read as the reader reads an empty operand's rest, its names
+    // bound before anything is read
+    GscExpr* x = nullptr;
+    std::optional<GscEntryBuffer> buf;
+    TSymbol** ents = nullptr;
+    if (h.rest >= 0) {
+        if (!h.restExpr || h.restExpr->keywords != keywordStamp) {
+            auto r = std::make_shared<GscExpr>();
+            bool alone = false;
+            if (!gscParseHeldExpr(u, h.rest, &TGridCalc::keywordOf, this, *r, alone))
+                r->ok = false;
+            r->keywords = keywordStamp;
+            h.restExpr = std::move(r);
+        }
+        x = h.restExpr.get();
+        if (!x->ok || nesting + x->nest > kNestLimit)
+            return false;
+        if (!e && h.number < 0 && !heldPlain(current))
+            return false;
+        buf.emplace(x->names.size());
+        ents = buf->data();
+        if (!bindNamesWithItems(*x, ents) && !nowhereLast(*x, ents, u.tokenAt(h.rest).end))
+            return false;
+    }
     const QString name = symbol;
     ownContext();
     resolved = nullptr;
@@ -190,6 +300,8 @@ bool TGridCalc::compiledHashHeld()
         current.index = -1;
         symtype = symVariable;
         readprop();
+        if (x && h.number < 0 && !heldPlain(current))
+            return false;
     }
     const TSymbol ctx = context;
     {
@@ -211,7 +323,19 @@ bool TGridCalc::compiledHashHeld()
             symvalue.value = num.number;
             current = symvalue;
         }
-        getsymbol();
+        if (x) {
+            if (!x->names.empty()) {
+                // each name read leaves the reader in the script's own context, on the entry found
+                ownContext();
+                resolved = ents[x->names.size() - 1];
+            }
+            memberBase = nesting;
+            line += x->spanLines; // nothing read before its last line end can fail (gscParseHeldExpr)
+            GscValue v = evalNode(*x, x->root, ents, x->literals.data());
+            gscFresh(current, std::move(v));
+        } else {
+            getsymbol();
+        }
     }
     context = ctx;
     if (e) {

@@ -1056,7 +1056,8 @@ void TGridCalc::statement()
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord() || compiledHashHeld()
                    || compiledSkippedIfContinue()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
-                   || compiledReturnOverLines())
+                   || compiledReturnOverLines()
+                   || (!operandReady && gettype(symtype) == stName && nowhereLeadsValue()))
         return;
 
     const TSymbolType cls = gettype(symtype);

@@ -5087,10 +5087,16 @@ struct TGridCalc::SubRun {
             return;
         int lines = 0;
         QString name, failure;
-        if (argsCommentFails(st.kind, st.at, valueFrom(st), lead->name, 6, lines, name, failure) && failure.isEmpty()
-            && !name.isEmpty())
+        hashOperandEnded = false;
+        if (!argsCommentFails(st.kind, st.at, valueFrom(st), lead->name, 6, lines, name, failure))
+            return;
+        if (failure.isEmpty() && !name.isEmpty())
             failAtOnce(st, lines, name);
+        // "+ # x)": the list's ")" wanted past it
+        if (hashOperandEnded && name.isEmpty())
+            failAtOnce(st, lines, QString(), failure);
     }
+    bool hashOperandEnded = false; // argsCommentFails ended an argument at a "#" after its operator
 
     // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
     // the statement's line. The reader reads the operand and the operator, applying nothing
@@ -5403,7 +5409,16 @@ struct TGridCalc::SubRun {
                 const GscToken& o = u.tokenAt(q);
                 if (o.end > q && o.type == stOperator && o.kind != GscToken::String && o.kind != GscToken::Slash
                     && o.sym != QLatin1String("\\"))
-                    return c.nesting + deeper + 2 <= kNestLimit && nowhereAfterOperator(o.end, lines, name);
+                {
+                    if (c.nesting + deeper + 2 > kNestLimit)
+                        return false;
+                    if (hashOperandEnds(o.end, lines)) {
+                        failure = l("%s：関数呼び出しに')'がありません", fn->name);
+                        hashOperandEnded = true;
+                        return true;
+                    }
+                    return nowhereAfterOperator(o.end, lines, name);
+                }
                 if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
                       || (o.kind == GscToken::Name && o.type == stName && keywordOf(&c, o) == 0)))
                     return false;
@@ -5542,6 +5557,54 @@ struct TGridCalc::SubRun {
 
     // "g(n, // c\r\n+ nope)": after the comment's empty operand and its operator, a name found
     // nowhere (past line ends, counted) the reader fails at as it reads it, nothing applied yet
+    // "g(n, // c\r\n+ # x)": the ")" a "#" there stands for read as that operand, empty; the
+    // argument ends at the symbol after it (past line ends, counted) where that one neither goes
+    // on with the value nor with the list (the text's end, a literal, a word)
+    bool hashOperandEnds(int p, int& lines)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int below = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++below;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n)
+            return false;
+        const GscToken& h = u.tokenAt(p);
+        if (h.kind != GscToken::Hash || h.end <= p || h.end >= n)
+            return false;
+        // the symbol passed over, read raw (a line end there uncounted)
+        const GscToken& over = u.tokenAt(h.end);
+        if (over.end <= h.end || over.end >= n || over.type == stNumber || over.kind == GscToken::BadNumber)
+            return false;
+        // (any delimiter but one opening a group or a range is read so: ")", ",", "]")
+        const GscToken& close = u.tokenAt(over.end);
+        if (close.end <= over.end || close.kind == GscToken::String || close.type != stDelimiter || close.sym.isEmpty()
+            || close.sym == QLatin1String("(") || close.sym == QLatin1String("$["))
+            return false;
+        int q = close.end;
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+            ++below;
+            q = u.tokenAt(q).end;
+        }
+        if (q < n) {
+            const GscToken& a = u.tokenAt(q);
+            if (a.end <= q)
+                return false;
+            const bool word = (a.kind == GscToken::Name || a.kind == GscToken::TrueName || a.kind == GscToken::FalseName)
+                              && a.type != stOperator;
+            if (!(a.kind == GscToken::Number || (a.kind == GscToken::String && !a.sym.startsWith(QLatin1Char(')')))
+                  || word))
+                return false;
+            for (const char* x : {"mod", "and", "or", "xor"})
+                if (a.sym.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
+                    return false;
+        }
+        lines += below;
+        return true;
+    }
+
     bool nowhereAfterOperator(int p, int& lines, QString& name)
     {
         GscUnit& u = c.unit();
@@ -5554,8 +5617,8 @@ struct TGridCalc::SubRun {
         if (p >= n)
             return false;
         const GscToken& w = u.tokenAt(p);
-        if (w.end <= p || w.end >= n || w.kind != GscToken::Name || w.type != stName || keywordOf(&c, w) != 0
-            || c.text.at(w.end) == QLatin1Char('(') || c.text.at(w.end) == QLatin1Char('.'))
+        // (a list or a member after it is never read: the name fails first)
+        if (w.end <= p || w.end >= n || w.kind != GscToken::Name || w.type != stName || keywordOf(&c, w) != 0)
             return false;
         for (const char* x : {"mod", "not", "and", "or", "xor"})
             if (w.sym.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
@@ -5880,6 +5943,41 @@ struct TGridCalc::SubRun {
         return endsAfterOperand(s) && !(s.type == stDelimiter && s.kind != GscToken::String);
     }
 
+    // Where the symbol the reader takes for the "#" at t stands, where it is read as it stands
+    // (neither the number after "#" nor past the text's end), else -1
+    int hashReadsAs(const GscToken& t)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (t.end >= n)
+            return -1;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.end <= t.end || over.type == stNumber || over.end >= n)
+            return -1;
+        const GscToken& s = u.tokenAt(over.end);
+        return s.end > over.end && !s.sym.isEmpty() ? over.end : -1;
+    }
+    // a "/" read at p as a division, its operand the name after it on its line, found nowhere:
+    // the reader fails reading it, nothing divided
+    bool nowhereDivisor(int p, QString& name)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        const GscToken& d = u.tokenAt(p);
+        if (d.sym != QLatin1String("/") || d.end >= n)
+            return false;
+        const GscToken& w = u.tokenAt(d.end);
+        if (w.end <= d.end || w.kind != GscToken::Name || w.type != stName || keywordOf(&c, w) != 0)
+            return false;
+        for (const char* x : {"mod", "not", "and", "or", "xor", "true", "false"})
+            if (w.sym.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
+                return false;
+        if (c.getvarFolded(w.sym, w.folded, -1))
+            return false;
+        name = w.sym;
+        return true;
+    }
+
     // "n (1)": a "(" after the name of a plain variable holding neither a text nor an array, on
     // its line past blanks: the reader takes it for the name's index and fails there
     bool listAfterScalar(const GscToken& t) const
@@ -6005,8 +6103,18 @@ struct TGridCalc::SubRun {
                 if (operand && afterOperand && delim(t, "(") && closedOrLiteral)
                     return groupOrListWanted(depth, name, failure);
                 // "t(n # 1)", "t(n #\r\n1)": the symbol "#" stands for ends the index there too
-                if (t.kind == GscToken::Hash && afterOperand)
+                if (t.kind == GscToken::Hash && afterOperand) {
+                    // "t(n # x ,": the "," it stands for ends the index as a "," does; "t(n # // c":
+                    // the "/" it stands for divides by the comment's first word, read as a name
+                    const int read = hashReadsAs(t);
+                    if (read >= 0 && delim(u.tokenAt(read), ",")) {
+                        name.clear();
+                        return depth == 0;
+                    }
+                    if (read >= 0 && u.tokenAt(read).kind == GscToken::Slash)
+                        return nowhereDivisor(read, name);
                     return hashEndsIndex(t) && groupOrListWanted(depth, name, failure);
+                }
                 if (operand && afterOperand) {
                     // a literal or a plain name; a "(", a "." or a mark after an operand the
                     // reader may read on as a list, a member or a mark

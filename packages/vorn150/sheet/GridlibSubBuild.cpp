@@ -1256,15 +1256,19 @@ struct TGridCalc::SubBuild::Builder {
         int at = from, lines = fromLines, resume = 0, before = 0;
         skipLines(at, lines);
         const GscToken& t = u.tokenAt(at);
-        if (at >= n || t.kind != GscToken::Name || t.type != stName || keyword(t) != 0
-            || !gscHashHeldAt(u, at, resume, before))
+        if (at >= n || t.kind != GscToken::Name || t.type != stName || keyword(t) != 0)
+            return false;
+        // "x = # -'a' + 2": going on with an operator, over the line ends inside its rest
+        int restLines = 0, nest = 1;
+        if (!gscHashHeldAt(u, at, resume, before)
+            && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest))
             return false;
         cleared(st);
         st.from = from;
         st.fromLines = fromLines;
         st.at = at;
         st.lines = lines;
-        readOverLines(st, resume, before, 1);
+        readOverLines(st, resume, before + restLines, nest);
         return true;
     }
     // the reader runs the statement, to next over spans line ends, and reads it skipping
