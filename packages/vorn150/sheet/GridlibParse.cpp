@@ -247,7 +247,7 @@ public:
         x.ranges.push_back(rg);
         // the range stands as one symbol ending after its "]"
         lineBefore = before;
-        if (rangeLines || openSkip)
+        if (rangeLines || openSkip || linesBeforeRanges)
             readLines = linesBefore;
         type = symRangeValue;
         name = nullptr;
@@ -1387,6 +1387,8 @@ public:
     // a range with no "]" after its corners is the whole expression: its index (openRange)
     bool openRanges = false;
     bool rangeLines = false; // a range's corners and "]" may stand on later lines
+    // spans: the line ends before a range are counted as it is taken, as before any operand
+    bool linesBeforeRanges = false;
     bool openSkip = false;   // read skipping, the last range may have no "]" (it fails there)
     int openRange = -1;
     std::vector<int> grouped; // nodes read as groups "( )"
@@ -1535,10 +1537,12 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
                      bool chainLines = false, bool listsBelow = false,
-                     const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false)
+                     const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false,
+                     bool linesBeforeRanges = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.linesBeforeRanges = linesBeforeRanges && spans;
     r.openDeep = openDeep && standIn && !spans;
     r.endAgain = endAgain && !spans;
     r.listChains = listChains;
@@ -1858,7 +1862,9 @@ bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseSpanRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // the same with plain ranges after the lead among its operands
-    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, false, false,
+                        false, false, false, false, false, nullptr, false, false, true)
+        && x.spanLines > 0
         && x.calls.empty() && x.chains.empty() && x.firstType == 0
         && (x.ranges.size() == 1 || gscPlainLaterRanges(x)))
         return true;
@@ -1916,6 +1922,7 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
         r.chainLines = true;
     }
     r.divLines = &lines;
+    r.linesBeforeRanges = rangeFirst;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
     x.firstType = r.rangeAt >= 0 ? 0 : r.type;
@@ -2827,7 +2834,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
                    bool commentLast = false, bool endAgain = false, bool listLines = false,
-                   bool countsAcross = false, bool cornersSpan = false)
+                   bool countsAcross = false, bool cornersSpan = false, bool linesBeforeRanges = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2847,6 +2854,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.dots = dots;
     r.rangeSteps = ranges;
     r.openSkip = openSkip && ranges && (!spans || cornersSpan);
+    r.linesBeforeRanges = linesBeforeRanges && spans && ranges;
     r.endAgain = endAgain && !spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
@@ -2931,7 +2939,9 @@ bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 // ") \r\n+ $[i, 2] + i": the same going on over line ends, its corners read where they stand
 bool gscParseRangedSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
 {
-    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, true, false, rest) && k.rangeDepth > 0;
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, true, false, rest, false, false, false, false, false, false,
+                         true)
+        && k.rangeDepth > 0;
 }
 
 bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

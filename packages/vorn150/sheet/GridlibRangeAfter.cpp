@@ -396,14 +396,16 @@ bool TGridCalc::compiledRangeLedFailing()
     if (!keep)
         return false;
     GscExpr& x = *keep;
-    // "$[2,\r\n1] + $[1, 2] /\r\n0": later ranges of literal corners on their own lines, which
-    // fail at nothing (a corner computed would fail on its own line, not the value's last)
+    // "$[2,\r\n1] + $[1, 2] /\r\n0", "$[2,\r\n1] + $[c, 1] /\r\n0": later ranges whose corners are
+    // literals or names on their own lines, which fail at nothing computed (a corner computed
+    // would fail on its own line, not the value's last); a name found nowhere fails as read
     auto literalLaterRanges = [&x] {
         if (!gscPlainLaterRanges(x))
             return false;
         for (std::size_t i = 1; i < x.ranges.size(); ++i)
             for (const int p : x.ranges[i].parts)
-                if (p < 0 || std::size_t(p) >= x.nodes.size() || x.nodes[std::size_t(p)].op != GscNode::Lit)
+                if (p < 0 || std::size_t(p) >= x.nodes.size()
+                    || (x.nodes[std::size_t(p)].op != GscNode::Lit && x.nodes[std::size_t(p)].op != GscNode::Var))
                     return false;
         return true;
     };
@@ -438,8 +440,8 @@ bool TGridCalc::compiledRangeLedFailing()
         line += lines;
         undefinedName(first->sym);
     };
-    // a line end just before a later range is read with that range, not counted in spanLines
-    // that the lines of the failures are reckoned from: left to the reader
+    // the lines of the failures are reckoned from spanLines: each line end up to the value's end
+    // counted there, those before a later range too
     if (x.ranges.size() != 1 && gscLinesTo(unit(), pos, x.endPos) != x.spanLines)
         return false;
     failsAbove();

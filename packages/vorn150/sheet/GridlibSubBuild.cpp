@@ -2637,7 +2637,7 @@ struct TGridCalc::SubBuild::Builder {
             int nx = x ? x->endPos : 0, nxLines = 0;
             skipLines(nx, nxLines);
             if (!usable(x) || nx != q || !readsEndLast(*x) || !operandEndsAt(at, x->endPos))
-                return span > 0 && rangesBelow(st, whole, at, close, span, q);
+                return rangesBelow(st, whole, at, close, span, q);
             after = true;
         }
         return rangeLedExpr(st, x, after, span);
@@ -2659,8 +2659,8 @@ struct TGridCalc::SubBuild::Builder {
         skipLines(nx, nxLines);
         return !(nx < n && (rangeStarts(u.tokenAt(nx)) || u.tokenAt(nx).kind == GscToken::Hash));
     }
-    // "$[2,\r\n1] + $[1, 2] -\r\nc": the range after the lead's "]" an operand of the value going
-    // on below, not the symbol after it (at q)
+    // "$[2,\r\n1] + $[1, 2] -\r\nc", "$[2, 1] + $[1, 2] -\r\nc": the range after the lead's "]" an
+    // operand of the value going on below, not the symbol after it (at q)
     [[gnu::noinline]] bool rangesBelow(Stmt& st, GscUnit& whole, int at, int close, int span, int q) const
     {
         GscExpr y;
