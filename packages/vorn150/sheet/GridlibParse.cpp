@@ -3106,13 +3106,10 @@ bool gscParseRangeSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     GscAssign a;
     if (!gscParseAssign(unit, pos, keywordOf, calc, a)
         || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, true, false, false, true, false, false, false,
-                          false, true)
+                          true, true)
         || k.rangeDepth == 0 || k.openLines >= 0 || k.lists)
         return k.ok = false;
-    // a count failing would name the line of its "]": the reader's
-    for (const GscSkipStep& st : k.steps)
-        if (st.kind == GscSkipStep::RangeClose && st.lit != 2 && st.lit != 4)
-            return k.ok = false;
+    // a count failing names the line of its "]" (compiledSkipAssign finds it)
     const int lines = lineEndsIn(unit, a.exprStart, k.endPos);
     if (lines <= 0)
         return k.ok = false;

@@ -1,7 +1,8 @@
 // A statement led by a range whose value goes on below after an operator, with more ranges in
 // it: the lead on its own line with later ranges on it, later ranges standing first on a later
 // line (every line end before them counted where the value ends and where it fails), and later
-// ranges whose corners are names, run and read skipping in blocks, loops and Sub bodies.
+// ranges whose corners are names, run and read skipping in blocks, loops and Sub bodies; and
+// assignments over line ends read skipping whose ranges count wrong.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,26 @@ TEST(RangeLedLaterRanges, LaterCornersNamed)
     });
 }
 
+TEST(RangeLedLaterRanges, SkippedAssignsCountingWrong)
+{
+    // an assignment over line ends read skipping fails at a range of a wrong count (or "$[]")
+    // on the line of that range's "]", wherever its corners stand
+    runTwoRunCases({
+        {false, 64, 100000, "c = 1\r\nj = 2\r\nif 0 then\r\nx = $[j,\r\n1, 2] +\r\nc\r\nend\r\nreturn c", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 1\r\nj = 2\r\nif 0 then\r\nx = $[j,\r\n1] + $[] +\r\nc\r\nend\r\nreturn c", "", "5行目 : エラー：型が合いません", "", "5行目 : エラー：型が合いません"},
+        {false, 64, 100000, "c = 1\r\nj = 2\r\nif 0 then\r\nx = $[j, 1] +\r\nc + $[1,\r\n2, 3]\r\nend\r\nreturn c", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 1\r\nj = 2\r\nif 0 then\r\nx = $[$[1,\r\n2, 3], 1] +\r\nc\r\nend\r\nreturn c", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 1\r\nj = 2\r\nif 0 then\r\nx = \"]\" & $[j,\r\n1, 2] +\r\nc\r\nend\r\nreturn c", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 1\r\nj = 2\r\nif c then\r\nc = 4\r\nelse\r\nx = $[j, 1\r\n] + $[1] +\r\nc\r\nend\r\nreturn c", "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(j As Variant)\r\nif j > 5 then\r\nx = c +\r\n$[j,\r\n1, 2,\r\n3, 4, 5] & c\r\nend\r\nreturn j\r\nend sub\r\nc = 1\r\nreturn f(1) & f(2)", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub f(j As Variant)\r\nif j > 5 then\r\nx = c +\r\n$[j,\r\n1, 2,\r\n3, 4, 5] & c\r\nend\r\nreturn j\r\nend sub\r\nc = 1\r\nreturn f(1) & f(2)", "", "6行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "c = 0\r\nfor j = 1 to 2\r\nif j > 5 then\r\nx = $[j,\r\n1, 2] +\r\nc\r\nend\r\nnext\r\nreturn c", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+    });
+}
+
 TEST(RangeLedLaterRanges, StepLimits)
 {
+    runStepSweep({false, "c = 1\r\nj = 2\r\nif 0 then\r\nx = $[j,\r\n1, 2] +\r\nc\r\nend\r\nreturn c", "2 3 4", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"});
     runStepSweep({false, "c = 3\r\nif c then\r\n$[2, 1] + $[1, 2] -\r\nc\r\nend\r\nc", "2 3 6", "3|integer", "", "3|integer", ""});
     runStepSweep({false, "c = 3\r\nif 0 then\r\n$[2, 1] &\r\n$[1, 2] & c\r\nend\r\nc", "2 3 6", "3|integer", "", "3|integer", ""});
     runStepSweep({false, "c = 3\r\nif c then\r\n$[2,\r\n1] &\r\n$[1, 2] /\r\n0\r\nend\r\nc", "2 4", "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"});
