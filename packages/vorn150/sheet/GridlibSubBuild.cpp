@@ -2666,6 +2666,21 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr y;
         if (!gscParseSpanRangesExpr(whole, at, &TGridCalc::keywordOf, &c, y) || y.ranges.size() < 2 || y.endPos <= q)
             return false;
+        // the lead on its line and every line end among later ranges' corners: rangeCornersRest's
+        int outside = 0;
+        for (int p = close, depth = 0; span == 0 && p < y.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            outside += t.kind == GscToken::LineEnd && depth == 0;
+            if (rangeStarts(t))
+                ++depth;
+            else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("]"))
+                --depth;
+            p = t.end;
+        }
+        if (span == 0 && outside == 0)
+            return false;
         return valueBelow(st, whole, at, close, span);
     }
     // "$[2,\r\n1] +\r\nc", "$[2,\r\n1] /\r\n0": corners over lines, the value going on below

@@ -1,8 +1,8 @@
 // A statement led by a range whose value goes on below after an operator, with more ranges in
 // it: the lead on its own line with later ranges on it, later ranges standing first on a later
 // line (every line end before them counted where the value ends and where it fails), and later
-// ranges whose corners are names, run and read skipping in blocks, loops and Sub bodies; and
-// assignments over line ends read skipping whose ranges count wrong.
+// ranges whose corners are names or whose count is wrong, run and read skipping in blocks, loops
+// and Sub bodies; and assignments over line ends read skipping whose ranges count wrong.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,24 @@ TEST(RangeLedLaterRanges, LaterCornersNamed)
         {false, 64, 100000, "c = 3\r\nif c then\r\n$[2,\r\n1] + $[c / 0, 1] +\r\nc\r\nend\r\nc", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
         {false, 64, 100000, "sub f(c As Variant)\r\n$[2,\r\n1] + $[c, 1] /\r\n(c - 4)\r\nreturn c\r\nend sub\r\nf(3) & f(4)", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
         {true, 64, 100000, "sub f(c As Variant)\r\n$[2,\r\n1] + $[c, 1] /\r\n(c - 4)\r\nreturn c\r\nend sub\r\nf(3) & f(4)", "", "5行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
+TEST(RangeLedLaterRanges, LaterCountsWrong)
+{
+    // run, a later range of a wrong count fails as it is read, on the line of its "]"; a
+    // division computed or a name found nowhere before it fails first
+    runTwoRunCases({
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] + $[1, 2, 3] /\r\n0\r\nc", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] &\r\nc &\r\n$[1, 2, 3] & c\r\nc", "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] & c < d &\r\n$[1, 2, 3, 4, 5] & c\r\nc", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] & c &\r\n($[1, 2, 3]) & c\r\nc", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] & \"]\" &\r\n$[1, 2, 3] & c\r\nc", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] & c / 0 &\r\n$[1, 2, 3] & c\r\nc", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] & zz &\r\n$[1, 2, 3] & c\r\nc", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 3\r\nd = \"s\"\r\nc = c + 0\r\n$[2,\r\n1] & c &\r\n$[1, 2,\r\n3] & c\r\nc", "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(c As Variant)\r\nreturn c\r\nend sub\r\nd = 1\r\nc = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\n$[1, 2, 3] & c\r\nc", "", "9行目 : エラー：引数の個数が合いません", "", "9行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub f(c As Variant)\r\nreturn c\r\nend sub\r\nd = 1\r\nc = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\n$[1, 2, 3] & c\r\nc", "", "9行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：f は定義済です "},
     });
 }
 
