@@ -352,6 +352,7 @@ private:
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool skippedRestCornersFit(const GscSkip& k); // near the limit: fits, or fails where the reader does
     bool skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines); // a close's rest with ranges going on over line ends
+    bool skippedCloseLines(const GscSkip& k, std::vector<int>& closeLines); // the line ends before each "]" read skipping
     [[gnu::noinline]] bool skippedRestLists(const GscSkip& k) const; // ") + h(7)" read skipping, on its line
     bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping

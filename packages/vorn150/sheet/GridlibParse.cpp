@@ -247,7 +247,7 @@ public:
         x.ranges.push_back(rg);
         // the range stands as one symbol ending after its "]"
         lineBefore = before;
-        if (rangeLines || openSkip)
+        if (rangeLines || openSkip || linesBeforeRanges)
             readLines = linesBefore;
         type = symRangeValue;
         name = nullptr;
@@ -1388,6 +1388,8 @@ public:
     // a range with no "]" after its corners is the whole expression: its index (openRange)
     bool openRanges = false;
     bool rangeLines = false; // a range's corners and "]" may stand on later lines
+    // spans: the line ends before a range are counted as it is taken, as before any operand
+    bool linesBeforeRanges = false;
     bool openSkip = false;   // read skipping, the last range may have no "]" (it fails there)
     int openRange = -1;
     std::vector<int> grouped; // nodes read as groups "( )"
@@ -1537,10 +1539,12 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
                      bool chainLines = false, bool listsBelow = false,
-                     const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false)
+                     const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false,
+                     bool linesBeforeRanges = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.linesBeforeRanges = linesBeforeRanges && spans;
     r.openDeep = openDeep && standIn && !spans;
     r.endAgain = endAgain && !spans;
     r.listChains = listChains;
@@ -1860,7 +1864,9 @@ bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseSpanRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // the same with plain ranges after the lead among its operands
-    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, false, false,
+                        false, false, false, false, false, nullptr, false, false, true)
+        && x.spanLines > 0
         && x.calls.empty() && x.chains.empty() && x.firstType == 0
         && (x.ranges.size() == 1 || gscPlainLaterRanges(x)))
         return true;
@@ -1918,6 +1924,7 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
         r.chainLines = true;
     }
     r.divLines = &lines;
+    r.linesBeforeRanges = rangeFirst;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
     x.firstType = r.rangeAt >= 0 ? 0 : r.type;
@@ -2829,7 +2836,8 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
                    bool commentLast = false, bool endAgain = false, bool listLines = false,
-                   bool countsAcross = false, bool cornersSpan = false, bool dotsBelow = false)
+                   bool countsAcross = false, bool cornersSpan = false, bool dotsBelow = false,
+                   bool linesBeforeRanges = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2850,6 +2858,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.dotsBelow = dotsBelow;
     r.rangeSteps = ranges;
     r.openSkip = openSkip && ranges && (!spans || cornersSpan);
+    r.linesBeforeRanges = linesBeforeRanges && spans && ranges;
     r.endAgain = endAgain && !spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
@@ -2934,7 +2943,9 @@ bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 // ") \r\n+ $[i, 2] + i": the same going on over line ends, its corners read where they stand
 bool gscParseRangedSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
 {
-    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, true, false, rest) && k.rangeDepth > 0;
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, true, false, rest, false, false, false, false, false, false,
+                         false, true)
+        && k.rangeDepth > 0;
 }
 
 bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
@@ -3117,13 +3128,10 @@ bool gscParseRangeSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     GscAssign a;
     if (!gscParseAssign(unit, pos, keywordOf, calc, a)
         || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, true, false, false, true, false, false, false,
-                          false, true)
+                          true, true)
         || k.rangeDepth == 0 || k.openLines >= 0 || k.lists)
         return k.ok = false;
-    // a count failing would name the line of its "]": the reader's
-    for (const GscSkipStep& st : k.steps)
-        if (st.kind == GscSkipStep::RangeClose && st.lit != 2 && st.lit != 4)
-            return k.ok = false;
+    // a count failing names the line of its "]" (compiledSkipAssign finds it)
     const int lines = lineEndsIn(unit, a.exprStart, k.endPos);
     if (lines <= 0)
         return k.ok = false;

@@ -399,14 +399,118 @@ bool TGridCalc::compiledRangeLedFailing()
     if (!keep)
         return false;
     GscExpr& x = *keep;
-    // "$[2,\r\n1] + $[1, 2] /\r\n0": later ranges of literal corners on their own lines, which
-    // fail at nothing (a corner computed would fail on its own line, not the value's last)
+    // "$[2,\r\n1] + $[1, 2, 3] /\r\n0": the first later range of a wrong count, its corners numbers
+    // on its own line, fails as the reader reads it, on that line, where nothing read before it can
+    // fail: no division computed first, no call, every name a variable. Read with its corners put
+    // as "0,0" too.
+    auto laterCountFails = [&]() __attribute__((noinline)) {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        const GscToken& open = u.tokenAt(rangeFrom);
+        const int close = pos;
+        if (!rangeOpens(open) || close <= open.end + 3 || close > n || text.at(close - 1) != QLatin1Char(']'))
+            return false;
+        // the first range after the lead whose count is wrong, and the line ends before it
+        int at = -1, from = -1, to = -1, lines = 0, before = 0, ranges = 0;
+        for (int p = close, k = 0; p < n && k < 4096 && at < 0; ++k) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                ++lines;
+            if (!rangeOpens(t)) {
+                p = t.end;
+                continue;
+            }
+            ++ranges;
+            int count = 1, q = t.end;
+            bool numbers = true;
+            for (int j = 0; q < n && j < 64; ++j) {
+                const GscToken& c = u.tokenAt(q);
+                if (c.end <= q || c.kind == GscToken::LineEnd)
+                    return false;
+                if (c.type == stDelimiter && c.sym == QLatin1String("]"))
+                    break;
+                if (c.type == stDelimiter && c.sym == QLatin1String(","))
+                    ++count;
+                else if (c.kind != GscToken::Number)
+                    numbers = false;
+                q = c.end;
+            }
+            if (q >= n || !(u.tokenAt(q).type == stDelimiter && u.tokenAt(q).sym == QLatin1String("]")))
+                return false;
+            if (count != 2 && count != 4) {
+                if (!numbers || q - t.end < 3)
+                    return false;
+                at = p;
+                from = t.end;
+                to = q;
+                before = lines;
+            }
+            p = u.tokenAt(q).end;
+        }
+        if (at < 0)
+            return false;
+        QString put = text;
+        put.replace(open.end, close - 1 - open.end, QStringLiteral("0,0").leftJustified(close - 1 - open.end));
+        put.replace(from, to - from, QStringLiteral("0,0").leftJustified(to - from));
+        GscUnit whole(put);
+        GscExpr y;
+        if (!gscParseSpanRangeDivExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, y) || !y.ok || y.firstEnd != close
+            || y.endPos <= to || int(y.ranges.size()) <= ranges || !y.calls.empty() || !y.chains.empty() || !y.bare.empty()
+            || nesting + 3 + y.nest > kNestLimit)
+            return false;
+        // a division (or a power) made before the range is read is computed before it: one whose
+        // node comes after the range's holds it or stands after it
+        int rangeNode = -1;
+        for (std::size_t i = 0; i < y.nodes.size(); ++i)
+            if (y.nodes[i].op == GscNode::Range && y.nodes[i].ref == ranges)
+                rangeNode = int(i);
+        if (rangeNode < 0)
+            return false;
+        for (std::size_t i = 0; i < y.nodes.size(); ++i) {
+            const GscNode& m = y.nodes[i];
+            if (((m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Pow)
+                 && int(i) < rangeNode)
+                || m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
+                || m.again)
+                return false;
+        }
+        // each range read in the order it stands, none inside another's corners
+        for (std::size_t i = 1; i < y.ranges.size(); ++i) {
+            const GscRange& rg = y.ranges[i];
+            if (rg.openLines >= 0 || rg.closeLines != 0)
+                return false;
+            for (const int l : rg.partLines)
+                if (l != 0)
+                    return false;
+            for (const int p : rg.parts)
+                if (p < 0 || std::size_t(p) >= y.nodes.size()
+                    || (y.nodes[std::size_t(p)].op != GscNode::Lit && y.nodes[std::size_t(p)].op != GscNode::Var))
+                    return false;
+        }
+        GscEntryBuffer held(y.names.size());
+        TSymbol** entries = held.data();
+        if (!bindNames(y, entries) || !plainVariables(y, entries))
+            return false;
+        for (int i = 0; i < ranges; ++i)
+            logadd(QStringLiteral("$["));
+        line += before;
+        error(QStringLiteral("エラー：引数の個数が合いません"));
+        return true;
+    };
+    if (!x.ok && laterCountFails())
+        return true;
+    // "$[2,\r\n1] + $[1, 2] /\r\n0", "$[2,\r\n1] + $[c, 1] /\r\n0": later ranges whose corners are
+    // literals or names on their own lines, which fail at nothing computed (a corner computed
+    // would fail on its own line, not the value's last); a name found nowhere fails as read
     auto literalLaterRanges = [&x] {
         if (!gscPlainLaterRanges(x))
             return false;
         for (std::size_t i = 1; i < x.ranges.size(); ++i)
             for (const int p : x.ranges[i].parts)
-                if (p < 0 || std::size_t(p) >= x.nodes.size() || x.nodes[std::size_t(p)].op != GscNode::Lit)
+                if (p < 0 || std::size_t(p) >= x.nodes.size()
+                    || (x.nodes[std::size_t(p)].op != GscNode::Lit && x.nodes[std::size_t(p)].op != GscNode::Var))
                     return false;
         return true;
     };
@@ -441,8 +545,8 @@ bool TGridCalc::compiledRangeLedFailing()
         line += lines;
         undefinedName(first->sym);
     };
-    // a line end just before a later range is read with that range, not counted in spanLines
-    // that the lines of the failures are reckoned from: left to the reader
+    // the lines of the failures are reckoned from spanLines: each line end up to the value's end
+    // counted there, those before a later range too
     if (x.ranges.size() != 1 && gscLinesTo(unit(), pos, x.endPos) != x.spanLines)
         return false;
     failsAbove();

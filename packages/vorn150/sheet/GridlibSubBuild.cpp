@@ -2758,7 +2758,7 @@ struct TGridCalc::SubBuild::Builder {
             int nx = x ? x->endPos : 0, nxLines = 0;
             skipLines(nx, nxLines);
             if (!usable(x) || nx != q || !readsEndLast(*x) || !operandEndsAt(at, x->endPos))
-                return span > 0 && rangesBelow(st, whole, at, close, span, q);
+                return rangesBelow(st, whole, at, close, span, q);
             after = true;
         }
         return rangeLedExpr(st, x, after, span);
@@ -2782,12 +2782,27 @@ struct TGridCalc::SubBuild::Builder {
         skipLines(nx, nxLines);
         return !(nx < n && (rangeStarts(u.tokenAt(nx)) || u.tokenAt(nx).kind == GscToken::Hash));
     }
-    // "$[2,\r\n1] + $[1, 2] -\r\nc": the range after the lead's "]" an operand of the value going
-    // on below, not the symbol after it (at q)
+    // "$[2,\r\n1] + $[1, 2] -\r\nc", "$[2, 1] + $[1, 2] -\r\nc": the range after the lead's "]" an
+    // operand of the value going on below, not the symbol after it (at q)
     [[gnu::noinline]] bool rangesBelow(Stmt& st, GscUnit& whole, int at, int close, int span, int q) const
     {
         GscExpr y;
         if (!gscParseSpanRangesExpr(whole, at, &TGridCalc::keywordOf, &c, y) || y.ranges.size() < 2 || y.endPos <= q)
+            return false;
+        // the lead on its line and every line end among later ranges' corners: rangeCornersRest's
+        int outside = 0;
+        for (int p = close, depth = 0; span == 0 && p < y.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            outside += t.kind == GscToken::LineEnd && depth == 0;
+            if (rangeStarts(t))
+                ++depth;
+            else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("]"))
+                --depth;
+            p = t.end;
+        }
+        if (span == 0 && outside == 0)
             return false;
         return valueBelow(st, whole, at, close, span);
     }

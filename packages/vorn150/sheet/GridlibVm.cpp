@@ -4115,6 +4115,13 @@ bool TGridCalc::compiledSkipAssign()
         skippedArgumentEnds();
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
+    // "x = $[j,\r\n1, 2] +\r\nc": over line ends, a count failing fails on the line of its "]"
+    std::vector<int> closeLines;
+    if (before == 0 && spannedFail < 0 && k->spanLines > 0 && k->rangeDepth > 0 && k->openLines < 0
+        && !skippedCloseLines(*k, closeLines))
+        return false;
+    const int firstLine = line;
+    std::size_t closes = 0;
     line += before;
     // the last range read is the one with no "]"
     std::size_t openAt = SIZE_MAX;
@@ -4148,7 +4155,12 @@ bool TGridCalc::compiledSkipAssign()
         case GscSkipStep::Own: ownContext(); break;
         case GscSkipStep::RangeOpen:
         case GscSkipStep::RangeNext:
-        case GscSkipStep::RangeClose: skippedRangeStep(st, corners, i == openAt ? k->openLines : -1); break;
+        case GscSkipStep::RangeClose:
+            if (st.kind == GscSkipStep::RangeClose && closes < closeLines.size() && st.lit != 2 && st.lit != 4)
+                line = firstLine + closeLines[closes];
+            closes += st.kind == GscSkipStep::RangeClose;
+            skippedRangeStep(st, corners, i == openAt ? k->openLines : -1);
+            break;
         }
     }
     if (deep > 0)
@@ -4157,6 +4169,32 @@ bool TGridCalc::compiledSkipAssign()
     line += k->lines + k->spanLines;
     getsymbol();
     return true;
+}
+
+// The line ends from the statement's first symbol before each "]" of k's ranges, in the order
+// they close; false where a count is wrong and they are not all found so
+bool TGridCalc::skippedCloseLines(const GscSkip& k, std::vector<int>& closeLines)
+{
+    closeLines.clear();
+    std::size_t closes = 0;
+    bool wrong = false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind == GscSkipStep::RangeClose) {
+            ++closes;
+            wrong = wrong || (st.lit != 2 && st.lit != 4);
+        }
+    if (!wrong)
+        return true;
+    GscUnit& u = unit();
+    for (int p = sympos, lines = 0; p < k.endPos; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        lines += t.kind == GscToken::LineEnd;
+        if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("]"))
+            closeLines.push_back(lines);
+    }
+    return closes == closeLines.size();
 }
 
 void TGridCalc::skippedRangeStep(const GscSkipStep& st, std::vector<SkippedCorners>& open, int openLines)
