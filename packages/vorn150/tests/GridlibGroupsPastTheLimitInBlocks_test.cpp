@@ -110,3 +110,16 @@ TEST(GroupsPastTheLimitInBlocks, SignBelowASign)
             {"if 0 then\r\ny = -\r\n(1)\r\nend\r\nc", 6, "15行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
     });
 }
+
+// an assignment read skipping whose value is a number that is none: the name and the "=" are
+// read, then the number, over line ends, fails as it is read, before the value's nesting
+TEST(GroupsPastTheLimitInBlocks, BadNumberReadSkipping)
+{
+    runDeepRows({
+            {"if 0 then\r\nk =\r\n\r\n1.2.3 + 1\r\nend\r\nc", 5, "12行目 : エラー：実行ステップ数の上限を超えました", "", "14行目 : '1.2.3' は数値ではありません", "", "14行目 : '1.2.3' は数値ではありません"},
+            {"sub s(k As Variant)\r\nif k > 1 then\r\nk = 4.5.6\r\nend\r\nreturn k\r\nend sub\r\nx = s(1) + s(2)\r\nx", 7, "13行目 : エラー：実行ステップ数の上限を超えました", "", "13行目 : '4.5.6' は数値ではありません", "", "13行目 : '4.5.6' は数値ではありません"},
+            {"for i = 1 to 2\r\nexit\r\nnope = 1..2\r\nnext\r\nc", 8, "13行目 : エラー：実行ステップ数の上限を超えました", "", "13行目 : '1..2' は数値ではありません", "", "13行目 : '1..2' は数値ではありません"},
+            // a sign before it: not the form
+            {"if 1 then\r\nreturn 3\r\nc = -4.5.6\r\nend\r\nc", 7, "13行目 : エラー：実行ステップ数の上限を超えました", "", "13行目 : '4.5.6' は数値ではありません", "", "13行目 : '4.5.6' は数値ではありません"},
+    });
+}
