@@ -5,6 +5,10 @@
 
 #include <QSet>
 
+#include <mutex>
+#include <set>
+#include <string>
+
 using namespace gscsub;
 using gscode::charAt;
 using gscode::lastNameNode;
@@ -344,6 +348,40 @@ struct TGridCalc::SubBuild::Builder {
         st.skipFails = true;
         st.failLines = lines;
         return true;
+    }
+    // "k = 4.5.6": the value's first symbol, past line ends, a number that is none: it fails as
+    // it is read, run or read skipped, before anything of the value's nesting
+    bool badNumberValue(Stmt& st, const GscAssign& a)
+    {
+        const GscToken& eq = u.tokenAt(a.nameEnd);
+        if (a.nameEnd >= n || eq.end <= a.nameEnd || eq.kind != GscToken::Other || eq.type != stOperator
+            || eq.sym != QLatin1String("="))
+            return false;
+        int p = eq.end, lines = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind != GscToken::BadNumber)
+            return false;
+        byReader(st, lineRest(p), 1);
+        st.spanLines = lines;
+        st.isAssign = true;
+        st.skipKeeps = true;
+        st.skipNest = 2;
+        st.subFails = badNumberError(u.tokenAt(p).sym);
+        st.skipFails = true;
+        st.failLines = lines;
+        return true;
+    }
+    // its error, kept for as long as statements may name it
+    static const char* badNumberError(const QString& number)
+    {
+        static std::mutex guard;
+        static std::set<std::string> texts;
+        std::string t = ("'" + number + QStringLiteral("' は数値ではありません")).toStdString();
+        const std::lock_guard<std::mutex> hold(guard);
+        return texts.insert(std::move(t)).first->c_str();
     }
     // "() mod ((((…" (read skipping after a return): the group's inner expression reads the ")"
     // as an empty operand, then the operator's right operand opens more groups in a row than any
@@ -3592,6 +3630,8 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
+                if (!oneLine && badNumberValue(st, a))
+                    return true;
                 GscExpr* x = expr(a.exprStart, true);
                 // in a one-line if's part as in a block: nothing after it on its line but the not's operand
                 if (!x && notOperandAssign(st, a))
