@@ -351,11 +351,13 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "k = 4.5.6": the value's first symbol, past line ends, a number that is none: it fails as
     // it is read, run or read skipped, before anything of the value's nesting
-    bool badNumberValue(Stmt& st, const GscAssign& a)
+    bool badNumberValue(Stmt& st, int nameEnd)
     {
-        const GscToken& eq = u.tokenAt(a.nameEnd);
-        if (a.nameEnd >= n || eq.end <= a.nameEnd || eq.kind != GscToken::Other || eq.type != stOperator
-            || eq.sym != QLatin1String("="))
+        const GscToken& t = u.tokenAt(st.at);
+        if (t.kind != GscToken::Name || t.end != nameEnd || TGridCalc::keywordOf(&c, t) != 0 || nameEnd >= n)
+            return false;
+        const GscToken& eq = u.tokenAt(nameEnd);
+        if (eq.end <= nameEnd || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
             return false;
         int p = eq.end, lines = 0;
         while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
@@ -3630,7 +3632,7 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
-                if (!oneLine && badNumberValue(st, a))
+                if (!oneLine && badNumberValue(st, a.nameEnd))
                     return true;
                 GscExpr* x = expr(a.exprStart, true);
                 // in a one-line if's part as in a block: nothing after it on its line but the not's operand
@@ -3735,6 +3737,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
+            if (!oneLine && badNumberValue(st, t.end))
+                return true;
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t) || openGroupBelow(st, t)))
                 return true;
             if (!oneLine && callsBelowEquals(st, t))
