@@ -304,6 +304,30 @@ bool TGridCalc::compiledValueStatement()
 
 bool TGridCalc::compiledDeepLed()
 {
+    // "return g() <> ((((…", g a Sub taking none: the "()" after its name and the groups past
+    // the limit after them, room left inside the empty group one level below the value's
+    // statement
+    auto returnsEmptyBeforeDeep = [this] {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        if (pos < 0 || pos >= n || gscode::lineEndAt(text, pos))
+            return false;
+        const GscToken& t = u.tokenAt(pos);
+        if (t.end <= pos || t.end >= n || t.kind != GscToken::Name || t.type != stName || keywordOf(this, t) != 0)
+            return false;
+        auto delim = [&u](int at, const char* s) {
+            const GscToken& d = u.tokenAt(at);
+            return d.end > at && d.kind != GscToken::String && d.type == stDelimiter && d.sym == QLatin1String(s);
+        };
+        const int close = u.tokenAt(t.end).end;
+        if (!delim(t.end, "(") || close >= n || !delim(close, ")"))
+            return false;
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (!e || e->type != symFunction || e->text.isEmpty())
+            return false;
+        const std::shared_ptr<const SubDecl> d = subDeclOf(*e);
+        return d && d->params.size() <= 1 && groupsPastAfterEmpty(close, 2);
+    };
     // "if ((((…", "return -((((…", and read skipping "not ((((…": the groups go past the limit
     // with nothing read before them, so the first past it fails on the statement's line, running
     // or skipping (the expression stands one deeper than the statement, a return's value one
@@ -317,6 +341,17 @@ bool TGridCalc::compiledDeepLed()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     if (symIs("return")) {
+        if (!skip && returnsEmptyBeforeDeep()) {
+            // read as the reader reads it: the value is a statement of its own, which calls the
+            // Sub by its name and fails at the groups read skipping after it
+            symtype = symTransfer;
+            retval.clear();
+            statementrun();
+            retval = current;
+            returning = true;
+            exitflag = skip = true;
+            return true;
+        }
         if (skip || !notOpensPast(unit(), pos, kNestLimit - nesting - 2, n))
             return false;
         retval.clear();
@@ -360,11 +395,14 @@ bool TGridCalc::skippedEmptyGroupPast()
         ++lines;
         p = u.tokenAt(p).end;
     }
-    // a bad number fails as it is read, before the group's nesting
-    if (p < n
-        && (u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::BadNumber))
+    if (p < n && (u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd))
         return false;
     line += lines;
+    // a bad number fails as it is read, before the group's nesting
+    if (p < n && u.tokenAt(p).kind == GscToken::BadNumber) {
+        pos = p;
+        getsymbol();
+    }
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 

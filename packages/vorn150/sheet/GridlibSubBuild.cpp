@@ -5,6 +5,10 @@
 
 #include <QSet>
 
+#include <mutex>
+#include <set>
+#include <string>
+
 using namespace gscsub;
 using gscode::charAt;
 using gscode::lastNameNode;
@@ -312,6 +316,128 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, lineRest(next), -1);
         st.isAssign = true;
+        return true;
+    }
+    // "y = -\r\n-1": the sign's operand, read past the line ends, is another sign, so the value
+    // fails there on that line, run (compiledAssign) or read skipped (compiledSkipAssign)
+    bool signedSignBelow(Stmt& st, const GscAssign& a)
+    {
+        auto sign = [this](int at) {
+            if (at >= n)
+                return -1;
+            const GscToken& t = u.tokenAt(at);
+            const bool is = t.kind == GscToken::Other && t.type == stOperator
+                            && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+            return is && t.end > at ? t.end : -1;
+        };
+        int p = sign(a.exprStart), lines = 0;
+        if (p < 0)
+            return false;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        if (lines == 0 || sign(p) < 0)
+            return false;
+        byReader(st, lineRest(p), 1);
+        st.spanLines = lines; // the statement after it is read from the second sign's line
+        st.isAssign = true;
+        st.skipKeeps = true;
+        st.skipNest = 2;
+        st.groupNest = 1; // read skipped with no room for the value: the reader's
+        st.subFails = "式の構文エラー";
+        st.skipFails = true;
+        st.failLines = lines;
+        return true;
+    }
+    // "k = 4.5.6": the value's first symbol, past line ends, a number that is none: it fails as
+    // it is read, run or read skipped, before anything of the value's nesting
+    bool badNumberValue(Stmt& st, int nameEnd)
+    {
+        const GscToken& t = u.tokenAt(st.at);
+        if (t.kind != GscToken::Name || t.end != nameEnd || TGridCalc::keywordOf(&c, t) != 0 || nameEnd >= n)
+            return false;
+        const GscToken& eq = u.tokenAt(nameEnd);
+        if (eq.end <= nameEnd || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
+            return false;
+        int p = eq.end, lines = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind != GscToken::BadNumber)
+            return false;
+        byReader(st, lineRest(p), 1);
+        st.spanLines = lines;
+        st.isAssign = true;
+        st.skipKeeps = true;
+        st.skipNest = 2;
+        st.subFails = badNumberError(u.tokenAt(p).sym);
+        st.skipFails = true;
+        st.failLines = lines;
+        return true;
+    }
+    // its error, kept for as long as statements may name it
+    static const char* badNumberError(const QString& number)
+    {
+        static std::mutex guard;
+        static std::set<std::string> texts;
+        std::string t = ("'" + number + QStringLiteral("' は数値ではありません")).toStdString();
+        const std::lock_guard<std::mutex> hold(guard);
+        return texts.insert(std::move(t)).first->c_str();
+    }
+    // "() mod ((((…" (read skipping after a return): the group's inner expression reads the ")"
+    // as an empty operand, then the operator's right operand opens more groups in a row than any
+    // level leaves room for; read skipped it fails at its step on its line (skippedEmptyGroupPast),
+    // run the reader's statement takes it
+    bool emptyGroupDeep(Stmt& st, int at)
+    {
+        auto delim = [this](int p, const char* s) {
+            const GscToken& d = u.tokenAt(p);
+            return p < n && d.end > p && d.kind != GscToken::String && d.type == stDelimiter && d.sym == QLatin1String(s);
+        };
+        if (!delim(at, "("))
+            return false;
+        const int close = u.tokenAt(at).end;
+        if (!delim(close, ")") || u.tokenAt(close).end >= n)
+            return false;
+        const int opAt = u.tokenAt(close).end;
+        const GscToken& op = u.tokenAt(opAt);
+        if (op.end <= opAt || op.kind == GscToken::Slash || op.kind == GscToken::String)
+            return false;
+        const bool word = isOp(op, "and") || isOp(op, "or") || isOp(op, "xor") || isOp(op, "mod");
+        if (!word && !(op.kind == GscToken::Other && op.type == stOperator))
+            return false;
+        int from = op.end;
+        if (!word && (op.sym == QLatin1String("<") || op.sym == QLatin1String(">")) && from < n) {
+            const GscToken& second = u.tokenAt(from);
+            if (second.end > from && second.kind == GscToken::Other && second.type == stOperator
+                && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">"))))
+                from = second.end;
+        }
+        if (!gscOpensPast(u, from, kNestLimit, n))
+            return false;
+        // closed on its line, or left open to the text's end
+        const int end = lineRest(from);
+        int open = 0;
+        for (int p = at; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (delim(p, "("))
+                ++open;
+            else if (delim(p, ")"))
+                --open;
+            p = t.end;
+        }
+        if (open != 0 && !(open > 0 && end >= n))
+            return false;
+        byReader(st, end, 1);
+        st.skipKeeps = true;
+        st.skipNest = 2;
+        st.groupNest = 2; // read skipped with no room inside the group: the reader's
+        st.subFails = "エラー：式の入れ子が深すぎます";
+        st.skipFails = true;
         return true;
     }
     // "y = h(- -1, 2)", "y = ((- -1))": the same behind groups and lists opened on its line,
@@ -3615,6 +3741,8 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
+                if (!oneLine && badNumberValue(st, a.nameEnd))
+                    return true;
                 GscExpr* x = expr(a.exprStart, true);
                 // in a one-line if's part as in a block: nothing after it on its line but the not's operand
                 if (!x && notOperandAssign(st, a))
@@ -3694,6 +3822,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!x && signedSign(st, a))
                     return true;
+                if (!x && !oneLine && signedSignBelow(st, a))
+                    return true;
                 if (!x && openedSign(st, a))
                     return true;
                 if (!x && oneLine && signInLeadList(a.exprStart)) {
@@ -3718,6 +3848,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
+            if (!oneLine && badNumberValue(st, t.end))
+                return true;
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t) || openGroupBelow(st, t)))
                 return true;
             if (!oneLine && callsBelowEquals(st, t))
@@ -3787,6 +3919,8 @@ struct TGridCalc::SubBuild::Builder {
             // not's operand in "not not x", "not * 2"
             return failsWhereItStands(st, t.end);
         }
+        if (!oneLine && emptyGroupDeep(st, at))
+            return true;
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
             if (oneLine && partReturn && rangeStarts(t))
                 return rangePart(st, at);

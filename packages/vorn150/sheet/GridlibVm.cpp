@@ -4020,9 +4020,19 @@ bool TGridCalc::compiledSkipAssign()
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     // a number that is none first in the value fails as the reader reads it, before the value's
-    // nesting is checked: the reader's own
-    if (badNumberAfterEquals(unit(), pos, int(text.size())))
-        return false;
+    // nesting is checked: the name read skipping, the "=", then the number over the line ends
+    if (badNumberAfterEquals(unit(), pos, int(text.size()))) {
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(sympos);
+        if (t.kind != GscToken::Name || t.end != pos || keywordOf(this, t) != 0)
+            return false;
+        ownContext();
+        resolved = nullptr;
+        context.grid = grid;
+        pos = u.tokenAt(pos).end;
+        getsymbol();
+        return false; // not reached: the number fails as it is read
+    }
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
     if (!k && pos == unit().tokenAt(sympos).end && pos < text.size()) {
