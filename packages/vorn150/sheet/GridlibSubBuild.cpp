@@ -2355,6 +2355,26 @@ struct TGridCalc::SubBuild::Builder {
         k.x = x;
         k.lastName = lastNameNode(*x);
     }
+    // "' c" at its line's end: the quote, left open, is cut at the line end into an empty
+    // symbol, read where it stands as an empty operand, as a comment is
+    bool openQuoteAt(int p) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        return t.type == stVariant && t.kind != GscToken::String && t.sym.isEmpty() && t.end > p && t.end < n
+            && u.tokenAt(t.end).kind == GscToken::LineEnd;
+    }
+    // what ends the empty operand of an open quote as it ends a comment's: the text's end, a
+    // name no expression goes on with, a comment, another open quote or a range
+    bool openQuoteEnds(int from, int lines) const
+    {
+        int nx = from;
+        skipLines(nx, lines);
+        if (nx >= n || commentAt(nx) || openQuoteAt(nx) || rangeStarts(u.tokenAt(nx)))
+            return true;
+        const GscToken& f = u.tokenAt(nx);
+        return f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
+            && !wordIs(f, "mod");
+    }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // a literal first on a later line: the statement after an empty operand ending its line
@@ -3610,16 +3630,19 @@ struct TGridCalc::SubBuild::Builder {
         const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
         if (k == TSymbolType(-1))
             return false;
-        if (commentAt(at)) {
+        if (openQuoteAt(at) && !openQuoteEnds(t.end, lines))
+            return false;
+        if (commentAt(at) || openQuoteAt(at)) {
             // a comment is read as an empty operand: the expression goes on with the symbol
             // after it unless that is a name
-            const int e = lineRest(t.end);
+            const int e = commentAt(at) ? lineRest(t.end) : t.end;
             int nx = e, nxLines = lines;
             skipLines(nx, nxLines);
             // a range after it is read as the symbol after the empty operand: it leads the
             // statement after it
             const bool range = nx < n && rangeStarts(u.tokenAt(nx));
-            if (nx < n && !commentAt(nx) && !range) { // a comment after it is an empty symbol too
+            const bool quoteAfter = nx < n && openQuoteAt(at) && openQuoteAt(nx);
+            if (nx < n && !commentAt(nx) && !range && !quoteAfter) { // a comment after it is an empty symbol too
                 const GscToken& f = u.tokenAt(nx);
                 if ((f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                      || wordIs(f, "mod"))
