@@ -70,6 +70,22 @@ TEST(OpenQuotesInBodies, BlocksAndSubs)
     });
 }
 
+TEST(OpenQuotesInBodies, ValueHeld)
+{
+    // the open quote leaves the value held as it is, run or read skipping: what the text ends
+    // with, or a Sub returning nothing leaves
+    runTwoRunCases({
+        {false, 64, 100000, "c = 0\r\nfor i = 1 to 2\r\n\"s\" ' n\r\nnext", "s|string", "", "s|string", ""},
+        {false, 64, 100000, "x = 0\r\nwhile x < 2\r\nx = x + 1\r\n\"t\" ' n\r\nwend", "0|double", "", "0|double", ""},
+        {false, 64, 100000, "x = 0\r\ndo\r\nx = x + 1\r\n' n\r\nloop until x > 1", "1|double", "", "1|double", ""},
+        {false, 64, 100000, "c = 0\r\nif 0 then\r\n7\r\n' n\r\nelse\r\nend", "0|integer", "", "0|integer", ""},
+        {false, 64, 100000, "sub f(a As Variant)\r\nfor i = 1 to 2\r\n7 ' n\r\nnext\r\nend sub\r\nf(0)", "|variant", "", "|variant", ""},
+        {true, 64, 100000, "sub f(a As Variant)\r\nfor i = 1 to 2\r\n7 ' n\r\nnext\r\nend sub\r\nf(0)", "|variant", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(a As Variant)\r\nif a then\r\n\"s\" ' n\r\nend\r\nend sub\r\nf(0) & f(1)", "|string", "", "|string", ""},
+        {true, 64, 100000, "sub f(a As Variant)\r\nif a then\r\n\"s\" ' n\r\nend\r\nend sub\r\nf(0) & f(1)", "|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
 TEST(OpenQuotesInBodies, StepLimit)
 {
     // the open quote takes a step of its own on each pass, read skipping too
