@@ -3057,14 +3057,15 @@ bool TGridCalc::compiledListStatement()
     }
     // a quote left open at its line's end ("a = b ' c"): the expression reads it as an empty
     // operand, the value held stays, where nothing after it goes on with it
-    if (symtype == stVariant && symbol.isEmpty() && !literal && !skip && !operandReady && sympos >= 0
+    // read skipping it is read the same, the value held staying too
+    if (symtype == stVariant && symbol.isEmpty() && !literal && !operandReady && sympos >= 0
         && sympos < text.size() && SDEBUG != 4) {
         GscUnit& u = unit();
         const GscToken& t = u.tokenAt(sympos);
         if (t.end != pos || t.type != stVariant || t.kind == GscToken::String)
             return false;
         if (!(endsAnOperand(u, text, pos) || openQuoteAfter(u, text, pos) || rangeAfter(u, text, pos)))
-            return heldRest(); // "' c" then "- 3": goes on from the value held, as after a comment
+            return !skip && heldRest(); // "' c" then "- 3": goes on from the value held, as after a comment
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));

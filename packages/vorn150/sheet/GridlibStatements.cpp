@@ -1092,7 +1092,7 @@ void TGridCalc::statement()
     if (compiledGroupOpen())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord() || compiledHashHeld()
-                   || compiledSkippedIfContinue()
+                   || compiledSkippedIfContinue() || (symtype == stVariant && compiledListStatement())
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
                    || compiledReturnOverLines()
                    || (!operandReady && gettype(symtype) == stName && nowhereLeadsValue()))
