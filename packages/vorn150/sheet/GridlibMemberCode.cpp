@@ -103,11 +103,10 @@ std::shared_ptr<GscExpr> TGridCalc::memberExprAt(int at)
     return slot->ok ? slot : nullptr;
 }
 
-namespace {
 // "x = 1 / 0 +\r\nSELF.ROWCOUNT": divisions before the last line end, each failing on the line
 // the reader computes it on (divBack), every chain on the last line with no line end after its
 // dot: what fails before the chains fails where the reader stands then
-bool divisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     static const std::vector<QString> noNames;
     if (!gscParseSpanPropDivExpr(u, at, keywordOf, calc, noNames, x) || x.dotLines != 0
@@ -117,7 +116,6 @@ bool divisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* cal
         return x.ok = false;
     return true;
 }
-} // namespace
 
 std::shared_ptr<GscExpr> TGridCalc::spanChainAt(int at)
 {
@@ -129,7 +127,7 @@ std::shared_ptr<GscExpr> TGridCalc::spanChainAt(int at)
         auto x = std::make_shared<GscExpr>();
         if (!gscParseSpanMemberExpr(unit(), at, &TGridCalc::keywordOf, this, *x)
             && !gscParseSpanChainsExpr(unit(), at, &TGridCalc::keywordOf, this, *x))
-            divisionsBeforeChains(unit(), at, &TGridCalc::keywordOf, this, *x);
+            gscDivisionsBeforeChains(unit(), at, &TGridCalc::keywordOf, this, *x);
         slot->spanned = std::move(x);
     }
     return slot->spanned->ok ? slot->spanned : nullptr;
