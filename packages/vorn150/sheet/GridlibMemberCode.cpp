@@ -103,6 +103,20 @@ std::shared_ptr<GscExpr> TGridCalc::memberExprAt(int at)
     return slot->ok ? slot : nullptr;
 }
 
+// "x = 1 / 0 +\r\nSELF.ROWCOUNT": divisions before the last line end, each failing on the line
+// the reader computes it on (divBack), every chain on the last line with no line end after its
+// dot: what fails before the chains fails where the reader stands then
+bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    static const std::vector<QString> noNames;
+    if (!gscParseSpanPropDivExpr(u, at, keywordOf, calc, noNames, x) || x.dotLines != 0
+        || std::none_of(x.divBack.begin(), x.divBack.end(), [](int back) { return back > 0; })
+        || std::any_of(x.chains.begin(), x.chains.end(),
+                       [](const GscChain& ch) { return ch.linesAfter != 0 || ch.dotLines != 0; }))
+        return x.ok = false;
+    return true;
+}
+
 std::shared_ptr<GscExpr> TGridCalc::spanChainAt(int at)
 {
     // where the plain reading reads no chain: one read after a line end the value goes on over
@@ -111,8 +125,9 @@ std::shared_ptr<GscExpr> TGridCalc::spanChainAt(int at)
     std::shared_ptr<GscExpr>& slot = unit().memberExprs[at];
     if (!slot->spanned) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseSpanMemberExpr(unit(), at, &TGridCalc::keywordOf, this, *x))
-            gscParseSpanChainsExpr(unit(), at, &TGridCalc::keywordOf, this, *x);
+        if (!gscParseSpanMemberExpr(unit(), at, &TGridCalc::keywordOf, this, *x)
+            && !gscParseSpanChainsExpr(unit(), at, &TGridCalc::keywordOf, this, *x))
+            gscDivisionsBeforeChains(unit(), at, &TGridCalc::keywordOf, this, *x);
         slot->spanned = std::move(x);
     }
     return slot->spanned->ok ? slot->spanned : nullptr;

@@ -1078,7 +1078,7 @@ public:
         // a chain read after a line end leaves the reader on a line of its own count; read on to
         // after an operator, the line ends are counted before it
         if (lineBefore) {
-            if (!spans || divided || inChain)
+            if (!spans || (divided && !(divLines && chainsBelowDivisions)) || inChain)
                 return -1;
             spanLines += readLines;
         }
@@ -1451,6 +1451,7 @@ public:
     std::vector<std::pair<int, int>>* divLines = nullptr;
     int inChain = 0;          // reading a chain's links
     bool chainLines = false;  // line ends may follow a chain (gscParseSpanChainsExpr)
+    bool chainsBelowDivisions = false; // a chain may follow a line end read after a division (divLines)
     bool skippedCall = false; // read skipping, a call's arguments are read
     bool listLines = false;   // and line ends crossed inside them
     // read skipping: ranges are read, their corners' steps recorded; how deep they stand
@@ -1922,6 +1923,8 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
         r.chains = true;
         r.asChains = names;
         r.chainLines = true;
+        // no names read as chains: the value's own chains, which may stand below its divisions
+        r.chainsBelowDivisions = names->empty();
     }
     r.divLines = &lines;
     r.linesBeforeRanges = rangeFirst;

@@ -15,6 +15,9 @@ using gscode::lastNameNode;
 using gscode::lineEndAt;
 using gscode::wordIs;
 
+// a value with divisions above the member chains on its last line (GridlibMemberCode.cpp)
+bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
     GscUnit& u;
@@ -1360,7 +1363,10 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         GscSkip k;
-        if (!gscParseSpanMemberExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, x) || x.dotLines != 0 || !membersOnly(x)
+        // divisions may stand above the chains: the reader's statement computes them where it does
+        if (!(gscParseSpanMemberExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, x)
+              || gscDivisionsBeforeChains(u, a.exprStart, &TGridCalc::keywordOf, &c, x))
+            || x.dotLines != 0 || !membersOnly(x)
             || !gscParseSpanDotSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != u.tokenAt(at).end
             || k.endPos != x.endPos || k.spanLines != x.spanLines || k.lines != 0)
             return false;
