@@ -6368,8 +6368,22 @@ struct TGridCalc::SubRun {
                 return false;
             }
         }
+        // a Sub or built-in wanting its list named bare after a name found nowhere is never
+        // reached, where no Sub called before can declare that name (local Subs) and the value
+        // is read left to right (no comparison, logic or division to skip or fail apart)
+        int firstLate = -1;
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (ents[i] == &TGridCalc::unboundEntry && (firstLate < 0 || x.bare[i].end < firstLate))
+                firstLate = x.bare[i].end;
+        bool wanted = false;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const TSymbol* e = ents[i];
+            if (e != &TGridCalc::unboundEntry && e->type == symFunction && c.namedBareWithoutList(x, i)) {
+                if (c.globaldef || firstLate < 0 || x.bare[i].end <= firstLate)
+                    return false;
+                wanted = true;
+                continue;
+            }
             if (e == &TGridCalc::unboundEntry) {
                 // a built-in or a Sub found there is the reader's
                 if (x.bare[i].lineAt < 0 || x.bare[i].lineAt > st.spanLines
@@ -6402,6 +6416,8 @@ struct TGridCalc::SubRun {
                 return false;
             if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
                 return false; // a comment is read as an operand of its own
+            if (wanted && !plainOrderToken(t))
+                return false;
             p = gscode::readOnAfter(u, t);
         }
         // a list after a name on a later line is the reader's
@@ -6413,6 +6429,21 @@ struct TGridCalc::SubRun {
                 return false;
         }
         return true;
+    }
+
+    // names, literals, line ends, parentheses, commas and the operators read straight on
+    bool plainOrderToken(const GscToken& t) const
+    {
+        if (t.kind == GscToken::Name)
+            return TGridCalc::keywordOf(&c, t) == 0;
+        if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::LineEnd)
+            return true;
+        if (t.kind != GscToken::Other)
+            return false;
+        for (const char* o : {"+", "-", "&", "*", "(", ")", ","})
+            if (t.sym == QLatin1String(o))
+                return true;
+        return false;
     }
 
     static bool variablesUnder(const GscExpr& x, int node, TSymbol* const* ents)
