@@ -1,6 +1,29 @@
 // An assignment's value led by a sign whose operand stands on a later line.
 #include "Gridlib.h"
 #include "GridlibCode.h"
+#include "vorn150/Vorndefp.h"
+
+#include <memory>
+
+namespace {
+// "y = - // x": where the comment stands after the sign (over line ends), or -1
+int commentAfterSign(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    if (at >= n)
+        return -1;
+    const GscToken& s = u.tokenAt(at);
+    if (s.end <= at || s.kind != GscToken::Other || s.type != stOperator
+        || (s.sym != QLatin1String("-") && s.sym != QLatin1String("+")))
+        return -1;
+    int p = s.end;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    if (p >= n || u.tokenAt(p).kind != GscToken::Slash || u.tokenAt(p).end >= n || u.text.at(u.tokenAt(p).end) != QLatin1Char('/'))
+        return -1;
+    return p;
+}
+} // namespace
 
 int TGridCalc::signsOverLinesAt(int at)
 {
@@ -32,6 +55,74 @@ bool TGridCalc::signOverLinesAfterEquals()
     // value fails there on that line before anything is computed
     if (skip || operandReady || sympos < 0 || sympos >= text.size() || pos >= text.size())
         return false;
+    auto commentOperand = [this](int at) -> bool {
+        // "y = - // x": the comment is the sign's operand, read as an empty one, and ends the value:
+        // the value held (the target's own where it is a variable, else what the statement before
+        // left) is signed and assigned, and the comment leads the statement after
+        if (SDEBUG == 4)
+            return false;
+        GscUnit& u = unit();
+        const int c = commentAfterSign(u, at);
+        if (c < 0)
+            return false;
+        const double sign = u.tokenAt(at).sym == QLatin1String("-") ? -1 : 1;
+        TSymbol* const e = ownEntry();
+        if (e && (e->type != symVariable || gridProps.contains(e)
+                  || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString)))
+            return false;
+        std::shared_ptr<GscExpr>& slot = u.restExprs[c];
+        if (!slot || slot->keywords != keywordStamp) {
+            auto x = std::make_shared<GscExpr>();
+            bool alone = false;
+            if (!gscParseHeldExpr(u, c, &TGridCalc::keywordOf, this, *x, alone))
+                x->ok = false;
+            x->heldAlone = alone;
+            x->keywords = keywordStamp;
+            slot = std::move(x);
+        }
+        const std::shared_ptr<GscExpr> keep = slot;
+        GscExpr& x = *keep;
+        // an operator after it on a later line goes on from the value held: left to the reader
+        if (!x.heldAlone)
+            return false;
+        auto plain = [](const TSymbol& v) { return v.type == symInteger || v.type == symDouble || v.type == symString; };
+        if (!e && !plain(current))
+            return false;
+        const QString name = symbol;
+        ownContext();
+        resolved = nullptr;
+        current.name = symbol;
+        if (memberTable(context) != this)
+            return false;
+        if (e) {
+            resolved = e;
+            loadsym(e);
+            current.index = -1;
+            symtype = symVariable;
+            readprop();
+            if (!plain(current))
+                return false;
+        }
+        const TSymbol ctx = context;
+        {
+            GscDeeper nest(nesting); // the value's expression
+            if (nesting > kNestLimit)
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            pos = u.tokenAt(at).end;
+            getsymbol(); // the comment, over the line ends before it
+            current.value *= sign;
+        }
+        context = ctx;
+        if (e) {
+            current.name = e->name;
+            savesym(e);
+            return true;
+        }
+        if (ctx.owner != this)
+            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+        declareFromCurrent(name);
+        return true;
+    };
     GscUnit& u = unit();
     const GscToken& t = u.tokenAt(sympos);
     if (t.kind != GscToken::Name || t.type != stName || t.end != pos || keywordOf(this, t) != 0)
@@ -41,7 +132,7 @@ bool TGridCalc::signOverLinesAfterEquals()
         return false;
     const int lines = signsOverLinesAt(eq.end);
     if (lines == 0)
-        return false;
+        return commentOperand(eq.end);
     GscName target;
     target.name = t.sym;
     target.folded = t.folded;

@@ -1,0 +1,95 @@
+// An assignment whose sign has a comment for its operand ("y = - // x"): the comment is read as
+// an empty operand and ends the value, so the value held as the value starts (the target's own
+// where it is a variable, else what the statement before left) is signed and assigned, and the
+// next line is a statement of its own.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// w counts its calls in c
+const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
+const char* const kSubAgain = "2行目 : Sub：w は定義済です ";
+
+struct CommentRow {
+    const char* script; // after kHead
+    long long tight;    // the last step limit the run does not get through
+    const char* tightError;
+    const char* value; // with room to run, local Subs (both runs)
+    const char* error;
+    const char* globalValue; // the first run with global Subs; the second fails at w
+    const char* globalError;
+};
+
+void runCommentRows(const std::vector<CommentRow>& rows)
+{
+    std::vector<std::string> scripts;
+    scripts.reserve(rows.size());
+    for (const CommentRow& r : rows)
+        scripts.push_back(kHead + r.script);
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CommentRow& r = rows[i];
+        const char* s = scripts[i].c_str();
+        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
+        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
+        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
+        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", kSubAgain});
+    }
+    runTwoRunCases(cases);
+}
+
+// the sign works on the number alone: a text keeps its text, a "+" changes nothing, and a
+// new target takes what the statement before left
+TEST(CommentAfterSign, SignsTheValueHeld)
+{
+    runCommentRows({
+            {"y = 5\r\ny = - // x\r\ny", 4, "8行目 : エラー：実行ステップ数の上限を超えました", "-5|integer", "", "-5|integer", ""},
+            {"y = 2.5\r\ny = + // x\r\ny", 4, "8行目 : エラー：実行ステップ数の上限を超えました", "2.5|double", "", "2.5|double", ""},
+            {"y = 'ab'\r\ny = - // x\r\ny", 4, "8行目 : エラー：実行ステップ数の上限を超えました", "ab|string", "", "ab|string", ""},
+            {"y = w(3)\r\ny = -// x\r\ny & c", 7, "8行目 : エラー：実行ステップ数の上限を超えました", "-31|string", "", "-31|string", ""},
+            {"y = 5\r\nz = - // x\r\nz", 4, "8行目 : エラー：実行ステップ数の上限を超えました", "-5|integer", "", "-5|integer", ""},
+            {"y = 1\r\ny = - // x\r\ny = - // x\r\ny", 5, "9行目 : エラー：実行ステップ数の上限を超えました", "1|integer", "", "1|integer", ""},
+    });
+}
+
+// line ends between the sign and the comment are counted as read; the line after the comment
+// is the next statement's, at its own step
+TEST(CommentAfterSign, OverLineEnds)
+{
+    runCommentRows({
+            {"y = 5\r\ny = -\r\n// x\r\ny", 4, "9行目 : エラー：実行ステップ数の上限を超えました", "-5|integer", "", "-5|integer", ""},
+            {"y = 5\r\ny = -\r\n\r\n// x\r\n\r\ny", 4, "11行目 : エラー：実行ステップ数の上限を超えました", "-5|integer", "", "-5|integer", ""},
+            {"y = 5\r\nz = +\r\n// x\r\nz = z * 2\r\nz", 5, "10行目 : エラー：実行ステップ数の上限を超えました", "10|integer", "", "10|integer", ""},
+    });
+}
+
+// in blocks, loops and Sub bodies (a parameter, a new local as the target)
+TEST(CommentAfterSign, InBlocksLoopsAndSubs)
+{
+    runCommentRows({
+            {"y = 3\r\nif 1 then\r\ny = - // x\r\nend\r\ny", 5, "10行目 : エラー：実行ステップ数の上限を超えました", "-3|integer", "", "-3|integer", ""},
+            {"y = 3\r\nif 0 then\r\nc = 1\r\nelse\r\ny = - // x\r\nend\r\ny", 6, "12行目 : エラー：実行ステップ数の上限を超えました", "-3|integer", "", "-3|integer", ""},
+            {"for i = 1 to 3\r\ny = i\r\ny = - // x\r\nc = c + y\r\nnext\r\nc", 20, "11行目 : エラー：実行ステップ数の上限を超えました", "-6|integer", "", "-6|integer", ""},
+            {"y = 3\r\nwhile y > 0\r\ny = - // x\r\ny = y - 5\r\nwend\r\ny", 9, "11行目 : エラー：実行ステップ数の上限を超えました", "-8|integer", "", "-8|integer", ""},
+            {"sub s(y As Variant)\r\ny = - // x\r\nreturn y\r\nend sub\r\nq = s(2)\r\nq", 7, "11行目 : エラー：実行ステップ数の上限を超えました", "-2|integer", "", "-2|integer", ""},
+            {"sub s(n As Variant)\r\nq = n\r\nt = - // x\r\nreturn t\r\nend sub\r\nq = s(2) + s(3)\r\nq", 12, "12行目 : エラー：実行ステップ数の上限を超えました", "-5|double", "", "", "12行目 : エラー：q は定義済です "},
+    });
+}
+
+// the first statement holds what the head left; a Sub as the target wants its list; a value
+// failing on the next line fails there
+TEST(CommentAfterSign, Failing)
+{
+    runCommentRows({
+            {"y = - // x\r\ny", 3, "7行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+            {"w = - // x\r\nc", 2, "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : w：関数呼び出しに'('がありません", "", "6行目 : w：関数呼び出しに'('がありません"},
+            {"y = 5\r\ny = - // x\r\ny = 4.5.6\r\ny", 4, "8行目 : エラー：実行ステップ数の上限を超えました", "", "8行目 : '4.5.6' は数値ではありません", "", "8行目 : '4.5.6' は数値ではありません"},
+    });
+}
+
+} // namespace
