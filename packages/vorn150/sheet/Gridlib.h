@@ -341,6 +341,7 @@ private:
     void storeIntoTarget(TSymbol* e, const TSymbol& ctx, const QString& declared); // the value left into it
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool nowhereLeadsValue(); // "y = nope & …": the value's first name found nowhere, fails there
+    bool plainTarget(const GscToken& t, TSymbol*& e); // a variable or nothing, as the reader reads a target
     bool signOverLinesAfterEquals(); // "y = -\r\n-1": a sign as the operand of a sign
     int signsOverLinesAt(int at); // a sign, line ends, a sign: how many line ends, or 0
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
@@ -362,6 +363,7 @@ private:
     bool compiledSkippedWord(); // a flow word read skipping: end, exit, return, continue, goto
     bool compiledSkippedIfContinue(); // "if i = 1 then continue" read skipping
     bool compiledReturnOverLines(); // "return g(1) & t() &\r\np": the word, then its value as a statement
+    void returnValueRead(); // a return's value read as a statement, the return then taken
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
     [[gnu::noinline]] bool skippedEmptyGroupPast();
     bool compiledSkippedReturn(); // a return read skipping whose value, read next, fails at once

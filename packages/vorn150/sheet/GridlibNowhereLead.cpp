@@ -37,15 +37,8 @@
             return false;
     if (getvarFolded(v.sym, v.folded, -1))
         return false;
-    // the target read as the reader reads it: a variable or nothing, no Sub called for it
-    GscName target;
-    target.name = t.sym;
-    target.folded = t.folded;
-    TSymbol* e = bindName(target);
-    if (!e && getvarFolded(target.name, target.folded, -1))
-        return false;
-    if (e && (e->type != symVariable || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
-              || gridProps.contains(e)))
+    TSymbol* e = nullptr;
+    if (!plainTarget(t, e))
         return false;
     if (nesting + 1 > kNestLimit)
         return false;
@@ -57,4 +50,19 @@
     line += lines;
     undefinedName(v.sym);
     return true;
+}
+
+// An assignment's target read as the reader reads it: a variable holding a plain value, or
+// nothing (e null); false where it is anything else, or a Sub would be called for it.
+bool TGridCalc::plainTarget(const GscToken& t, TSymbol*& e)
+{
+    GscName target;
+    target.name = t.sym;
+    target.folded = t.folded;
+    e = bindName(target);
+    if (!e && getvarFolded(target.name, target.folded, -1))
+        return false;
+    return !e
+        || (e->type == symVariable && e->valtype != symCellInfo && e->valtype != symStrings && e->valtype != symItem
+            && !gridProps.contains(e));
 }

@@ -500,12 +500,7 @@ bool TGridCalc::compiledGroupOpen()
         }
         if (!g.ok || (!g.computes && !g.runs) || nesting + 2 + g.depth + signRoom(t) > kNestLimit)
             return false;
-        symtype = symTransfer;
-        retval.clear();
-        statementrun();
-        retval = current;
-        returning = true;
-        exitflag = skip = true;
+        returnValueRead();
         return true;
     }
     // the statement's expression opens the group; the reader fails at the symbol found where

@@ -60,12 +60,6 @@ bool openToken(const GscToken& t)
     }
     if (!over || !called)
         return false;
-    // the reader's return
-    symtype = symTransfer;
-    retval.clear();
-    statementrun();
-    retval = current;
-    returning = true;
-    exitflag = skip = true;
+    returnValueRead();
     return true;
 }

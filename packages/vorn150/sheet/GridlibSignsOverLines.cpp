@@ -133,15 +133,9 @@ bool TGridCalc::signOverLinesAfterEquals()
     const int lines = signsOverLinesAt(eq.end);
     if (lines == 0)
         return commentOperand(eq.end);
-    GscName target;
-    target.name = t.sym;
-    target.folded = t.folded;
-    TSymbol* e = bindName(target);
-    if (!e && getvarFolded(target.name, target.folded, -1))
-        return false;
     // a variable's name reads nothing that fails; the value's expression stands one deeper
-    if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symCellInfo || e->valtype == symStrings
-              || e->valtype == symItem))
+    TSymbol* e = nullptr;
+    if (!plainTarget(t, e))
         return false;
     if (nesting + 1 > kNestLimit)
         return false;

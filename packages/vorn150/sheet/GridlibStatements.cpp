@@ -57,6 +57,19 @@ QChar TGridCalc::nextchr() const
     return i < text.size() ? text[i] : QChar();
 }
 
+// The value of a return read as a statement of its own, as the reader reads it. A return ends
+// the Sub (or the run) from inside any block: the blocks around it finish in skip mode and the
+// call ends at the next statement boundary.
+void TGridCalc::returnValueRead()
+{
+    symtype = symTransfer;
+    retval.clear();
+    statementrun();
+    retval = current;
+    returning = true;
+    exitflag = skip = true;
+}
+
 bool TGridCalc::nextreturn() const
 {
     // Texts read on this platform may end their lines with LF alone.
@@ -344,12 +357,7 @@ bool TGridCalc::compiledDeepLed()
         if (!skip && returnsEmptyBeforeDeep()) {
             // read as the reader reads it: the value is a statement of its own, which calls the
             // Sub by its name and fails at the groups read skipping after it
-            symtype = symTransfer;
-            retval.clear();
-            statementrun();
-            retval = current;
-            returning = true;
-            exitflag = skip = true;
+            returnValueRead();
             return true;
         }
         if (skip || !notOpensPast(unit(), pos, kNestLimit - nesting - 2, n))
@@ -1187,15 +1195,12 @@ void TGridCalc::statement()
                 getsymbol();
                 return;
             }
-            retval.clear();
-            if (nextreturn()) {
-                getsymbol();
-            } else {
-                statementrun();
-                retval = current;
+            if (!nextreturn()) {
+                returnValueRead();
+                return;
             }
-            // A return ends the Sub (or the run) from inside any block: the blocks around it
-            // finish in skip mode and the call ends at the next statement boundary.
+            retval.clear();
+            getsymbol();
             returning = true;
             exitflag = skip = true;
             return;
