@@ -17,6 +17,8 @@ using gscode::wordIs;
 
 // a value with divisions above the member chains on its last line (GridlibMemberCode.cpp)
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// a value's last operand a name and its dot, only line ends after it (GridlibDotAtTextEnd.cpp)
+bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& end, int& lines);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -3586,6 +3588,8 @@ struct TGridCalc::SubBuild::Builder {
             noneLedReturn(st);
         if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
             read = commentedListReturn(st) || commentInListReturn(st) || openListInBlock(st);
+        if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
+            read = dotAtTextEnd(st);
         const int own = miscounted - before - (miscountFails - failsBefore);
         if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
@@ -3597,6 +3601,26 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1;
         }
         return read;
+    }
+
+    // "return g." last in the text, in a block: the reader's statement, ending at its dot;
+    // read skipped, the reader's too
+    bool dotAtTextEnd(Stmt& st)
+    {
+        const int from = st.from, fromLines = st.fromLines;
+        int at = from, atLines = fromLines, end = 0, lines = 0;
+        skipLines(at, atLines);
+        if (!gscDotAtTextEnd(u, at, &TGridCalc::keywordOf, &c, end, lines))
+            return false;
+        st = Stmt();
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = atLines;
+        byReader(st, end, -1);
+        st.spanLines = lines;
+        st.formsTake = true;
+        return true;
     }
 
     // "return n &\r\nh\r\n(n)", h a Sub taking parameters: run, the call is made with the list
@@ -5593,7 +5617,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub || s.insert
-                || s.leadKind != Stmt::Reader;
+                || s.leadKind != Stmt::Reader || s.formsTake;
         // a comment ending the text is no statement of the passes
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
         // a pass ends at it as at the text's end

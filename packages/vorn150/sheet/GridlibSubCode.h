@@ -200,6 +200,7 @@ struct Stmt {
     // holding one in its parts fails read skipped too
     const char* subFails = nullptr;
     bool skipFails = false;
+    bool formsTake = false; // the reader's statement, run whole by its compiled forms
     int failLines = 0; // a Sub definition with no end: the line ends passed before it fails
     // -- an assignment whose value fails at a not standing as an operand: x is its value up to
     // the operator before the word, computed before the failure
