@@ -455,9 +455,9 @@ static bool stringMemberFails(QChar c)
     };
     // a value's operands before the name, "not 1 + k &\r\n-(SELF.": numbers and variables, joined
     // by + - * &, each after a sign, groups opened before any, a not first in the value or a
-    // group, a number alone after a "/"; the lines after each of those counted. The first name
-    // found nowhere, zero divisor or group past the nesting limit fails where the reading
-    // reaches it.
+    // group, a number or a number's variable alone after a "/"; the lines after each of those
+    // counted. The first name found nowhere, zero divisor or group past the nesting limit fails
+    // where the reading reaches it.
     int prefixLines = 0;
     auto passLines = [&] {
         while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
@@ -513,8 +513,16 @@ static bool stringMemberFails(QChar c)
         if (headAt >= n || (plainName(headAt) && dotAfter(headAt)))
             break;
         const GscToken& t = u.tokenAt(headAt);
-        if (divisor && (t.kind != GscToken::Number || t.end <= headAt))
+        double divisorValue = t.number;
+        if (divisor && plainName(headAt)) {
+            // a number's variable divides as the number does
+            const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+            if (!e || e->type != symVariable || gridProps.contains(e) || (e->valtype != symInteger && e->valtype != symDouble))
+                return false;
+            divisorValue = e->value;
+        } else if (divisor && (t.kind != GscToken::Number || t.end <= headAt)) {
             return false;
+        }
         if (plainName(headAt)) {
             const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
             if (!e) {
@@ -530,7 +538,7 @@ static bool stringMemberFails(QChar c)
         }
         // a zero divisor fails once the operator after it is read, on whichever line
         int opAt = t.end, opLines = 0;
-        if (divisor && t.number == 0) {
+        if (divisor && divisorValue == 0) {
             while (opAt < n && u.tokenAt(opAt).kind == GscToken::LineEnd && u.tokenAt(opAt).end > opAt) {
                 ++opLines;
                 opAt = u.tokenAt(opAt).end;
@@ -544,7 +552,7 @@ static bool stringMemberFails(QChar c)
             || !(isDivision(op) || (op.kind == GscToken::Other && op.type == stOperator && op.sym.size() == 1
                                     && QStringView(u"+-*&").contains(op.sym.front()))))
             return false;
-        if (divisor && t.number == 0 && failLines < 0) {
+        if (divisor && divisorValue == 0 && failLines < 0) {
             failLines = prefixLines + opLines;
             zero = true;
         }

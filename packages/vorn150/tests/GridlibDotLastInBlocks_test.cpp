@@ -1,8 +1,9 @@
 // A name with a dot after it ending the text inside a loop with no closing word: "for i = 1 to
 // 2\r\nreturn g.", "while 1\r\nx = k +\r\nSELF.". The loop's passes run up to that statement,
 // which fails as no member on the line the reading reached, or first at what fails before the
-// dot (a name found nowhere, a division by zero, a second sign, the nesting limit). Errors,
-// their lines and every step limit, run twice with local and global Subs.
+// dot (a name found nowhere, a division by zero or by a variable holding zero, a second sign,
+// the nesting limit). Errors, their lines and every step limit, run twice with local and
+// global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,26 @@ TEST(DotLastInBlocks, WhatFailsBeforeTheDotFailsFirst)
         {"for i = 1 to 2\r\nx = - -SELF.", "2行目 : 式の構文エラー", "1 1 2"},
         // a built-in taking arguments reads the dot as its first argument's number
         {"for i = 1 to 2\r\nx = LEN.", "2行目 : '.' は数値ではありません", "1 1 2"},
+    });
+}
+
+TEST(DotLastInBlocks, VariablesAsDivisors)
+{
+    // a variable holding a number divides as that number does: by zero it fails once the
+    // operator after it is read, on that operator's line, before any name after it is looked up
+    runRows({
+        {"g = SELF\r\nk = 0\r\nx = 1 / k + SELF.", "3行目 : ゼロ除算エラー", "2 3"},
+        {"g = SELF\r\nk = 0.0\r\nx = 1 / k\r\n\r\n* SELF.", "5行目 : ゼロ除算エラー", "2 3"},
+        {"g = SELF\r\nk = -0\r\nx = 1 / -\r\nk + SELF.", "4行目 : ゼロ除算エラー", "2 3"},
+        {"g = SELF\r\nk = 0\r\nreturn 1 / k + nope + SELF.", "3行目 : ゼロ除算エラー", "2 3 3"},
+        {"g = SELF\r\nk = 0.5\r\nreturn 1 / k + nope + SELF.", "3行目 : エラー：nope は未定義です", "2 3 3"},
+        {"g = SELF\r\nk = 2\r\nx = 1 / k + SELF.", "3行目 : エラー： は  grid のメンバーではありません", "2 3"},
+        {"g = SELF\r\nk = 2\r\nx = 1 / k / 0 + SELF.", "3行目 : ゼロ除算エラー", "2 3"},
+        // a group after the "/" is not divided by yet
+        {"g = SELF\r\nk = 0\r\nx = 1 / (k + SELF.", "3行目 : エラー： は  grid のメンバーではありません", "2 3"},
+        {"g = SELF\r\nk = 0\r\nfor i = 1 to 2\r\nx = i / k +\r\ng.", "4行目 : ゼロ除算エラー", "2 3 3 3 4"},
+        // a text's variable as well
+        {"g = SELF\r\nk = 'ab'\r\nx = 1 / k + SELF.", "3行目 : ゼロ除算エラー", "2 3"},
     });
 }
 
