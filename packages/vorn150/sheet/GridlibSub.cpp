@@ -4422,9 +4422,10 @@ struct TGridCalc::SubRun {
             const GscToken& a = u.tokenAt(p);
             if (a.end <= p || a.kind == GscToken::LineEnd)
                 return -1;
-            if (a.kind == GscToken::Other && a.type == stDelimiter && a.sym == QLatin1String("(")) {
+            const bool delimiter = a.kind == GscToken::Other && a.type == stDelimiter;
+            if (delimiter && a.sym == QLatin1String("(")) {
                 ++open;
-            } else if (a.kind == GscToken::Other && a.type == stDelimiter && a.sym == QLatin1String(")") && --open <= 0) {
+            } else if (delimiter && a.sym == QLatin1String(")") && --open <= 0) {
                 for (std::size_t k = 0; k < x.calls.size(); ++k)
                     if (x.calls[k].end == a.end && x.calls[k].name.folded == t.folded)
                         return int(k);
