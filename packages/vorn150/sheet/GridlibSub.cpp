@@ -4227,8 +4227,22 @@ struct TGridCalc::SubRun {
                     return;
                 ++lines;
             } else if (t.kind == GscToken::Name && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('(')) {
-                if (listEnd >= 0 || nextCall >= x.calls.size() || !callBeforeListWanted(x, nextCall, t))
+                if (listEnd >= 0 || nextCall >= x.calls.size())
                     return;
+                if (!callBeforeListWanted(x, nextCall, t)) {
+                    // calls among its arguments, each on its line too: made as it is, its list
+                    // passed over (they come before it in x.calls, all inside that list)
+                    const int k = callListedAt(x, t);
+                    if (k <= int(nextCall) || !callBeforeListWanted(x, std::size_t(k), t))
+                        return;
+                    for (std::size_t i = nextCall; i < std::size_t(k); ++i)
+                        if (x.calls[i].end <= t.end)
+                            return;
+                    nextCall = std::size_t(k) + 1;
+                    called.push_back(x.names.size() + std::size_t(k));
+                    p = x.calls[std::size_t(k)].end;
+                    continue;
+                }
                 listEnd = x.calls[nextCall].end;
                 called.push_back(x.names.size() + nextCall++);
             } else if (t.kind == GscToken::Name) {
@@ -4241,8 +4255,13 @@ struct TGridCalc::SubRun {
                     if (!e) {
                         // found nowhere before any call: it fails on its own line, the
                         // variables read before it unable to fail. Beside calls, a list below
-                        // a name may read it first: the reader's
-                        if (onLine || assignCalls || !called.empty() || c.listAfterBare(x, i))
+                        // a name may read it first: the reader's. After calls it fails there
+                        // once they are made, where none of them can declare it
+                        if (onLine || c.listAfterBare(x, i))
+                            return;
+                        if (!called.empty())
+                            callsThenNowhere(st, called, lines, i, t.sym);
+                        if (assignCalls || !called.empty())
                             return;
                         failAtOnce(st, lines, t.sym);
                     }
@@ -4259,7 +4278,7 @@ struct TGridCalc::SubRun {
                         if (corners && (!called.empty() || !callRangeAfter(t.end)))
                             return;
                         if (!called.empty())
-                            callsThenListWanted(st, called, lines, t.end, *e);
+                            callsThenListWanted(st, called, lines, t.end, e);
                         prologue(st);
                         Nest nest(c.nesting);
                         if (ret) {
@@ -4393,14 +4412,41 @@ struct TGridCalc::SubRun {
         return !subMayTouch(*ents[i], x, ents.data(), x.names.size() - 1, seen);
     }
 
+    // the call of x whose list opens right after the name at t: the one of that name ending at
+    // the list's ")", which stands on the name's line; -1 where there is none
+    int callListedAt(const GscExpr& x, const GscToken& t) const
+    {
+        GscUnit& u = c.unit();
+        int open = 0;
+        for (int p = t.end; p < u.text.size();) {
+            const GscToken& a = u.tokenAt(p);
+            if (a.end <= p || a.kind == GscToken::LineEnd)
+                return -1;
+            const bool delimiter = a.kind == GscToken::Other && a.type == stDelimiter;
+            if (delimiter && a.sym == QLatin1String("(")) {
+                ++open;
+            } else if (delimiter && a.sym == QLatin1String(")") && --open <= 0) {
+                for (std::size_t k = 0; k < x.calls.size(); ++k)
+                    if (x.calls[k].end == a.end && x.calls[k].name.folded == t.folded)
+                        return int(k);
+                return -1;
+            }
+            p = gscode::readOnAfter(u, a);
+        }
+        return -1;
+    }
+
     // The call k of x, its name at t, made before a Sub wanting its list: found as a Sub or a
     // built-in, its list on its name's line holding plain variables and literals alone, made on
     // that line; a global Sub one that names none of the value's names
-    bool callBeforeListWanted(GscExpr& x, std::size_t k, const GscToken& t)
+    // inLine: the line the call's list stands on where it is an argument of another call, run on
+    // that one's line (a call among its arguments checked the same way)
+    bool callBeforeListWanted(GscExpr& x, std::size_t k, const GscToken& t, int inLine = -1)
     {
         const GscCall& cl = x.calls[k];
         if (cl.name.folded != t.folded || cl.end <= t.end || cl.listed || cl.lineAt < 0 || cl.argOf >= 0
-            || cl.linesAfter != x.spanLines - cl.lineAt || cl.emptyArgOf >= 0)
+            || (inLine < 0 ? cl.linesAfter != x.spanLines - cl.lineAt : cl.linesAfter != 0 || cl.lineAt != inLine)
+            || cl.emptyArgOf >= 0)
             return false;
         TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
         if (!e || e->type != symFunction || cl.args.empty())
@@ -4416,6 +4462,15 @@ struct TGridCalc::SubRun {
             const GscToken& a = u.tokenAt(p);
             if (a.end <= p || a.kind == GscToken::LineEnd || a.kind == GscToken::Hash)
                 return false;
+            if (a.kind == GscToken::Name && a.end < cl.end && u.text.at(a.end) == QLatin1Char('(')) {
+                const int j = callListedAt(x, a);
+                if (j < 0 || std::size_t(j) >= k || !callBeforeListWanted(x, std::size_t(j), a, cl.lineAt))
+                    return false;
+                p = x.calls[std::size_t(j)].end;
+                continue;
+            }
+            if (a.kind == GscToken::Other && a.type == stOperator && a.sym == QLatin1String("\\"))
+                return false; // read on its own in the walk over the value
             if (a.kind == GscToken::Name) {
                 const TSymbol* v = c.getvarFolded(a.sym, a.folded, -1);
                 if (!v || v->type != symVariable || c.gridProps.contains(v) || (v->valtype & symArray)
@@ -4445,8 +4500,10 @@ struct TGridCalc::SubRun {
 
     // "return g +\r\nLEN": the Subs called bare before the one wanting its list run on their
     // names' lines, in turn, then the call fails for want of its list
+    // (fn null: the name found nowhere fails there instead)
     [[noreturn, gnu::noinline]] void callsThenListWanted(const Stmt& st, const std::vector<std::size_t>& called,
-                                                          int lines, int nameEnd, const TSymbol& fn)
+                                                          int lines, int nameEnd, const TSymbol* fn,
+                                                          const QString& nowhere = {})
     {
         GscExpr& x = *st.x;
         const std::size_t names = x.names.size();
@@ -4467,7 +4524,35 @@ struct TGridCalc::SubRun {
                     break;
                 }
         c.line = base + st.lines + lines;
-        c.noListAfter(nameEnd, fn);
+        if (!fn)
+            c.undefinedName(nowhere);
+        c.noListAfter(nameEnd, *fn);
+    }
+
+    // "x = g(1) +\r\nnope - p": the name k found nowhere after the calls made before it (see
+    // listWantedOverLines), none of whose Subs, nor any they may call, names it or may read a
+    // file, insert or ask for an item: the calls are made on their lines, then the name fails on
+    // its own. Returns where one of them might declare it.
+    [[gnu::noinline]] void callsThenNowhere(const Stmt& st, const std::vector<std::size_t>& called, int lines,
+                                            std::size_t k, const QString& name)
+    {
+        GscExpr& x = *st.x;
+        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
+        for (std::size_t i = 0; i < k; ++i)
+            if (!(ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1)))
+                return;
+        std::vector<const TSymbol*> seen;
+        for (std::size_t i = 0; i < x.names.size() + x.calls.size(); ++i) {
+            if (i < x.names.size() && (i >= k || ents[i]->type != symFunction))
+                continue;
+            const GscName& nm = i < x.names.size() ? x.names[i] : x.calls[i - x.names.size()].name;
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (!e && i >= x.names.size())
+                return;
+            if (e && !e->text.isEmpty() && subMayTouch(*e, x, ents.data(), k, seen))
+                return;
+        }
+        callsThenListWanted(st, called, lines, 0, nullptr, name);
     }
 
     // its "(" looked for in the symbol after its name: the range, corners and all, read and
