@@ -4492,6 +4492,14 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] Flow divisionThenBare(const Stmt& st)
     {
         GscExpr& x = *st.x;
+        // every name a plain variable, the last one too: nothing is called bare, the range
+        // clears the last operand and the return computes what is left as it reaches it
+        if (st.clearsAfterCut && fits(st, 2) && !TGridCalc::readsFileHere(x) && plainVariablesAll(x)) {
+            GscEntryBuffer buf(x.names.size() + x.calls.size());
+            TSymbol** ents = buf.data();
+            if (bind(st, ents))
+                return returnClearedOperand(st, ents);
+        }
         const std::size_t last = x.names.size() - 1;
         const GscName& nm = x.names[last];
         const TSymbol* fn = c.getvarFolded(nm.name, nm.folded, -1);
@@ -4509,6 +4517,8 @@ struct TGridCalc::SubRun {
         }
         if (plain && nowhere != SIZE_MAX) [[unlikely]]
             nowhereAfterDivisions(st, nowhere);
+        if (plain && nowhere == SIZE_MAX && !fn) [[unlikely]]
+            nowhereLastAfterDivisions(st);
         const bool corners = !plainRangeAfter(x.bare[last].end);
         plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last)
                 && (!corners || callRangeAfter(x.bare[last].end));
@@ -4529,6 +4539,18 @@ struct TGridCalc::SubRun {
         c.line = base + st.lines;
         rangeAfterName(x.bare[last].end, *fn, corners);
         return Handed;
+    }
+
+    bool plainVariablesAll(const GscExpr& x) const
+    {
+        for (const GscName& nm : x.names) {
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (!e || e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                || e->valtype == symRange)
+                return false;
+        }
+        return true;
     }
 
     // the same with a name found nowhere among the operands: what is read before it is computed
@@ -4555,6 +4577,31 @@ struct TGridCalc::SubRun {
             c.line = base + st.lines;
         }
         c.undefinedName(st.x->names[name].name);
+    }
+
+    // the last name found nowhere, the others plain variables: what is computed before it is
+    // read (a division there failing first), then it fails on the return's line, the range
+    // below never read
+    void nowhereLastAfterDivisions(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        const std::size_t last = x.names.size() - 1;
+        std::vector<int> lefts;
+        if (!gscLeftsBefore(x, x.root, int(last), lefts))
+            return;
+        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
+        for (std::size_t i = 0; i < last; ++i)
+            ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        for (const int at : lefts) {
+            c.line = base + st.lines;
+            c.evalNode(x, at, ents.data(), x.literals.data());
+        }
+        c.line = base + st.lines;
+        c.undefinedName(x.names[last].name);
     }
 
     // no call, member, range or division: reading its operands fails only at a name found nowhere
