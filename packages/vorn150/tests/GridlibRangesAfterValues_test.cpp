@@ -1,8 +1,9 @@
 // A value ended by a range read as the symbol after its last operand, the range first on a
 // later line: reading it, corners and all, clears that operand. A return dividing before a name
 // last on its line computes what is left over the cleared operand where that name is a variable,
-// and fails at the name where it is found nowhere, the range never read. A group opened as a
-// statement whose ")" is its empty operand reads its rest on over line ends, ranges in it.
+// and fails at the name where it is found nowhere, the range never read; so does an assignment's
+// value, the range on its line or below. A group opened as a statement whose ")" is its empty
+// operand reads its rest on over line ends, ranges in it.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,46 @@ TEST(RangesAfterValues, EmptyGroupRestsOverLines)
     });
 }
 
+TEST(RangesAfterValues, AssignmentsFailingAtANameFoundNowhere)
+{
+    // a division read before the name fails first, on the value's line, the range never read;
+    // a not in the value stays as it was
+    runTwoRunCases({
+        {false, 64, 100000, "c = 0\r\nx = c / 0 + zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = c / 0 + zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = c / 2 + zz $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 0\r\nx = c / 2 + zz $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 0\r\nx = c / 0 + zz\r\n$[yy, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = c / 0 + zz\r\n$[yy, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = c / 0 ^ zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = c / 0 ^ zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = 'a' - 1 / 0 * zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = 'a' - 1 / 0 * zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = c mod 0 - zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = c mod 0 - zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = c / 2 + zz / 0 $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 0\r\nx = c / 2 + zz / 0 $[2, 1]\r\nx", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 0\r\nx = c / 0 + zz $[zz, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = c / 0 + zz $[zz, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nc = c / 0 + zz $[2, 1]\r\nc", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nc = c / 0 + zz $[2, 1]\r\nc", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nc / 0 + zz $[2, 1]\r\nc", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nc / 0 + zz $[2, 1]\r\nc", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nfor j = 1 to 2\r\nx = c / (j - 1) + zz $[2, 1]\r\nnext\r\nx", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nfor j = 1 to 2\r\nx = c / (j - 1) + zz $[2, 1]\r\nnext\r\nx", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nif c = 1 then\r\ny = 1\r\nelse\r\nx = 1 / c + zz $[2, 1]\r\nend\r\nc", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nif c = 1 then\r\ny = 1\r\nelse\r\nx = 1 / c + zz $[2, 1]\r\nend\r\nc", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nif 0 then\r\nx = c / 0 + zz $[2, 1]\r\nend\r\nc", "0|integer", "", "0|integer", ""},
+        {true, 64, 100000, "c = 0\r\nif 0 then\r\nx = c / 0 + zz $[2, 1]\r\nend\r\nc", "0|integer", "", "0|integer", ""},
+        {false, 64, 100000, "sub g(c As Variant)\r\nx = c / 0 + zz $[2, 1]\r\nreturn x\r\nend sub\r\ng(0)", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub g(c As Variant)\r\nx = c / 0 + zz $[2, 1]\r\nreturn x\r\nend sub\r\ng(0)", "", "2行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "r = $[1, 2]\r\nx = r / 0 + zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "r = $[1, 2]\r\nx = r / 0 + zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 0\r\nx = not c / 0 + zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nx = not c / 0 + zz $[2, 1]\r\nx", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+    });
+}
+
 TEST(RangesAfterValues, AtTheNestingLimit)
 {
     // a Sub calling itself below times: the return's range, read one deeper than its value,
@@ -147,4 +188,6 @@ TEST(RangesAfterValues, StepLimits)
     runStepSweep({false, "sub f(m As Variant)\r\nc = m\r\nreturn 1 / m + c\r\n$[m, 1]\r\nend sub\r\nf(2) & f(4)", "6 2 3 3 2 3 3", "0.50.25|string", "", "0.50.25|string", ""});
     runStepSweep({false, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1]\r\nx = x + n\r\nwend\r\nx", "2 3 4 5 6 7 4 5 6 7 4 5 7 9", "6|integer", "", "6|integer", ""});
     runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1]\r\nx = x + 1\r\nend\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "10 2 3 4 6 8 8 2 3 4 5 7 7", "1|3|string", "", "1|3|string", ""});
+    runStepSweep({false, "c = 0\r\nfor j = 1 to 2\r\nx = c / (j - 1) + zz $[2, 1]\r\nnext\r\nx", "2 2 2 3", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});
+    runStepSweep({false, "c = 0\r\nx = c / 2 + zz\r\n$[2, 1]\r\nx", "2", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"});
 }
