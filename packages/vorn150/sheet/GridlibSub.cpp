@@ -2427,6 +2427,8 @@ struct TGridCalc::SubRun {
                 listWantedOverLines(st, true);
             } else if (const GscName* nm = nowhereBeforeRange(st); nm && !divisionBefore(*st.x, *nm)) {
                 undefinedAlone(st, nm->name);
+            } else if (nm) {
+                divisionsBeforeNowhere(st, *nm);
             }
             c.readerOnBody();
             return byReader(st);
@@ -4602,6 +4604,55 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines;
         c.undefinedName(x.names[last].name);
+    }
+
+    // "return k / 0 + nope $[0, 0]": the operands before the name are computed as the reader
+    // reaches it (a division among them failing first), then the name fails on the return's line
+    [[gnu::noinline]] void divisionsBeforeNowhere(const Stmt& st, const GscName& nm)
+    {
+        const GscExpr& x = *st.x;
+        if (x.spanLines != 0 || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.root < 0)
+            return;
+        for (const GscNode& nd : x.nodes)
+            if (nd.again || !(nd.op == GscNode::Lit || nd.op == GscNode::Var || nd.op == GscNode::Neg
+                              || gscPlainBinary(nd.op) || nd.op == GscNode::Div || nd.op == GscNode::IDiv
+                              || nd.op == GscNode::Mod))
+                return;
+        const std::size_t ref = std::size_t(&nm - x.names.data());
+        std::vector<int> lefts;
+        if (ref >= x.names.size() || !gscLeftsBefore(x, x.root, int(ref), lefts))
+            return;
+        // each name computed before it found before it, as a plain variable
+        std::function<bool(int, int)> before = [&](int i, int depth) {
+            if (i < 0)
+                return true;
+            const GscNode& nd = x.nodes[std::size_t(i)];
+            if (depth > 4096 || (nd.op == GscNode::Var && (nd.ref < 0 || std::size_t(nd.ref) >= ref)))
+                return false;
+            return before(nd.a, depth + 1) && before(nd.b, depth + 1);
+        };
+        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
+        for (std::size_t i = 0; i < ref; ++i) {
+            TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (!e || e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                || e->valtype == symRange)
+                return;
+            ents[i] = e;
+        }
+        for (const int at : lefts)
+            if (!before(at, 0))
+                return;
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        for (const int at : lefts) {
+            c.line = base + st.lines;
+            c.evalNode(x, at, ents.data(), x.literals.data());
+        }
+        c.line = base + st.lines;
+        c.undefinedName(nm.name);
     }
 
     // no call, member, range or division: reading its operands fails only at a name found nowhere

@@ -74,6 +74,38 @@ TEST(RangesAfterValues, ReturnsFailingAtANameFoundNowhere)
     });
 }
 
+TEST(RangesAfterValues, ReturnsWithTheRangeOnTheirLine)
+{
+    // the range on the return's line, or after a name not last on it: a division read before
+    // the name found nowhere fails first; a not in the value stays as it was
+    runTwoRunCases({
+        {false, 64, 100000, "k = 4\r\nreturn k / 0 + zz $[yy, 0]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "k = 4\r\nreturn k / 0 + zz $[yy, 0]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 4\r\nreturn k / 2 + zz * 2 $[3, 4]", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "k = 4\r\nreturn k / 2 + zz * 2 $[3, 4]", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "k = 4\r\nreturn k / 0 + zz * 2\r\n$[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "k = 4\r\nreturn k / 0 + zz * 2\r\n$[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 4\r\nreturn 'a' - k * zz / 0 $[3, 4]", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "k = 4\r\nreturn 'a' - k * zz / 0 $[3, 4]", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "k = 4\r\nreturn k \\ 0 = zz $[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "k = 4\r\nreturn k \\ 0 = zz $[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 4\r\nreturn -k / 0 + zz $[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "k = 4\r\nreturn -k / 0 + zz $[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 4\r\nreturn not k / 0 + zz $[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "k = 4\r\nreturn not k / 0 + zz $[3, 4]", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 4\r\nfor j = 0 to 2\r\nreturn k / j + zz $[0, 0]\r\nnext\r\nreturn 7", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "k = 4\r\nfor j = 0 to 2\r\nreturn k / j + zz $[0, 0]\r\nnext\r\nreturn 7", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 4\r\nif k = 1 then\r\ny = 1\r\nelse\r\nreturn k / 2 - zz $[0, 0]\r\nend\r\nreturn 7", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "k = 4\r\nif k = 1 then\r\ny = 1\r\nelse\r\nreturn k / 2 - zz $[0, 0]\r\nend\r\nreturn 7", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "k = 4\r\nif 0 then\r\nreturn k / 0 + zz $[0, 0]\r\nend\r\nreturn 7", "7|integer", "", "7|integer", ""},
+        {true, 64, 100000, "k = 4\r\nif 0 then\r\nreturn k / 0 + zz $[0, 0]\r\nend\r\nreturn 7", "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn 1 / k + zz $[yy, 0]\r\nend sub\r\nf(0)", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nreturn 1 / k + zz $[yy, 0]\r\nend sub\r\nf(0)", "", "2行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn 1 / k + zz $[yy, 0]\r\nend sub\r\nf(2)", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nreturn 1 / k + zz $[yy, 0]\r\nend sub\r\nf(2)", "", "2行目 : エラー：zz は未定義です", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
 TEST(RangesAfterValues, EmptyGroupRestsOverLines)
 {
     // the statement after the rest runs from the rest's last line, each failure naming the line
@@ -190,4 +222,6 @@ TEST(RangesAfterValues, StepLimits)
     runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1]\r\nx = x + 1\r\nend\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "10 2 3 4 6 8 8 2 3 4 5 7 7", "1|3|string", "", "1|3|string", ""});
     runStepSweep({false, "c = 0\r\nfor j = 1 to 2\r\nx = c / (j - 1) + zz $[2, 1]\r\nnext\r\nx", "2 2 2 3", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});
     runStepSweep({false, "c = 0\r\nx = c / 2 + zz\r\n$[2, 1]\r\nx", "2", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"});
+    runStepSweep({false, "k = 4\r\nfor j = 0 to 2\r\nreturn k / j + zz $[0, 0]\r\nnext\r\nreturn 7", "2 2 2 3 3", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});
+    runStepSweep({false, "sub f(k As Variant)\r\nreturn 1 / k + zz $[yy, 0]\r\nend sub\r\nf(2)", "4 2 2", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"});
 }
