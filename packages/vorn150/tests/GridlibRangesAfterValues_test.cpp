@@ -148,6 +148,30 @@ TEST(RangesAfterValues, EmptyGroupRestsOverLines)
     });
 }
 
+TEST(RangesAfterValues, EmptyGroupRestsOverLinesPassedOver)
+{
+    // read skipping, each range's corners are still read and its count checked, a count failing
+    // on the line of its "]"; what follows runs from the rest's last line
+    runTwoRunCases({
+        {false, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n\r\n$[n,\r\n1, 2]\r\nend\r\nx", "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n\r\n$[n,\r\n1, 2]\r\nend\r\nx", "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[1, 2] + $[n,\r\n1, 2, 3]\r\nend\r\nx", "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[1, 2] + $[n,\r\n1, 2, 3]\r\nend\r\nx", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[]\r\nend\r\nx", "", "5行目 : エラー：型が合いません", "", "5行目 : エラー：型が合いません"},
+        {true, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[]\r\nend\r\nx", "", "5行目 : エラー：型が合いません", "", "5行目 : エラー：型が合いません"},
+        {false, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[nope, 1]\r\nend\r\nx", "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[nope, 1]\r\nend\r\nx", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) + n &\r\n$[n, 1]\r\ny = 1 / 0\r\nend\r\nx", "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) + n &\r\n$[n, 1]\r\ny = 1 / 0\r\nend\r\nx", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "x = 3\r\nfor n = 1 to 0\r\n()) &\r\n$[1, 2, 3]\r\nnext\r\nx", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "x = 3\r\nfor n = 1 to 0\r\n()) &\r\n$[1, 2, 3]\r\nnext\r\nx", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1, 2]\r\nend\r\nreturn x\r\nend sub\r\nm(1)", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1, 2]\r\nend\r\nreturn x\r\nend sub\r\nm(1)", "", "5行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1] + 'a' &\r\n$[1, 2]\r\nwend\r\nx", "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1] + 'a' &\r\n$[1, 2]\r\nwend\r\nx", "3|integer", "", "3|integer", ""},
+    });
+}
+
 TEST(RangesAfterValues, AssignmentsFailingAtANameFoundNowhere)
 {
     // a division read before the name fails first, on the value's line, the range never read;
@@ -224,4 +248,5 @@ TEST(RangesAfterValues, StepLimits)
     runStepSweep({false, "c = 0\r\nx = c / 2 + zz\r\n$[2, 1]\r\nx", "2", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"});
     runStepSweep({false, "k = 4\r\nfor j = 0 to 2\r\nreturn k / j + zz $[0, 0]\r\nnext\r\nreturn 7", "2 2 2 3 3", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});
     runStepSweep({false, "sub f(k As Variant)\r\nreturn 1 / k + zz $[yy, 0]\r\nend sub\r\nf(2)", "4 2 2", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"});
+    runStepSweep({false, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[1, 2] + $[n,\r\n1, 2, 3]\r\nend\r\nx", "2 3 4 8", "3|integer", "", "3|integer", ""});
 }
