@@ -3248,9 +3248,30 @@ bool TGridCalc::compiledSkipRest()
     };
     GscSkip own;
     GscSkip* kept = &own;
-    bool cornersRead = false;
+    bool cornersRead = false, emptyBelow = false;
     // a count failing over line ends: the line ends before each "]" (see below)
     std::vector<int> closeLines;
+    auto emptyRestBelow = [&]() __attribute__((noinline)) {
+        GscUnit& u = unit();
+        closeLines.clear();
+        if (!gscParseRangedSpanSkipExpr(u, emptyClose, &TGridCalc::keywordOf, this, own, true) || !own.ok || own.lists
+            || own.lines != 0 || own.spanLines <= 0 || own.openLines >= 0
+            || own.spanLines != gscLinesTo(u, u.tokenAt(emptyClose).end, own.endPos)
+            || nesting + own.nest + 8 * (own.rangeDepth + 1) + 3 > kNestLimit)
+            return false;
+        std::size_t closes = 0;
+        for (const GscSkipStep& st : own.steps)
+            closes += st.kind == GscSkipStep::RangeClose;
+        for (int p = u.tokenAt(sympos).end, lines = 0; p < own.endPos; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            lines += t.kind == GscToken::LineEnd;
+            if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("]"))
+                closeLines.push_back(lines);
+        }
+        return closes == closeLines.size();
+    };
     if (ranged) {
         // kept by the unit at the "]", where no statement led by a name stands to keep one
         GscUnit& u = unit();
@@ -3290,8 +3311,12 @@ bool TGridCalc::compiledSkipRest()
             // well within the limit
             if (!gscParseRangedSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true) || own.lines != 0
                 || own.spanLines != 0 || own.openLines >= 0
-                || nesting + own.nest + 8 * (own.rangeDepth + 1) + 3 > kNestLimit)
-                return false;
+                || nesting + own.nest + 8 * (own.rangeDepth + 1) + 3 > kNestLimit) {
+                // "()) &\r\n$[n, 1]": going on over line ends, read as a ")"'s rest below is
+                if (!emptyRestBelow())
+                    return false;
+                emptyBelow = true;
+            }
             cornersRead = true;
         }
     } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
@@ -3330,7 +3355,7 @@ bool TGridCalc::compiledSkipRest()
                                  || st.kind == GscSkipStep::RangeClose)))
             return false;
     // near the nesting limit a group's depth is the reader's to count
-    if (group && (k.lines != 0 || k.spanLines != 0 || nesting + k.nest + (emptyClose >= 0 ? 3 : 2) > kNestLimit))
+    if (group && (k.lines != 0 || (k.spanLines != 0 && !emptyBelow) || nesting + k.nest + (emptyClose >= 0 ? 3 : 2) > kNestLimit))
         return false;
     GscDeeper nest(nesting); // the statement's expression
     if (nesting + k.nest - 1 > kNestLimit) {

@@ -267,8 +267,6 @@ bool TGridCalc::compiledValueBeforeRange()
                 divisionFirst = true;
         };
         walk(x->root, 0);
-        if (divisionFirst)
-            return;
         for (std::size_t i = 0; i < x->names.size(); ++i) {
             const TSymbol* v = entries[i];
             if (v != &unboundEntry
@@ -279,6 +277,19 @@ bool TGridCalc::compiledValueBeforeRange()
         const GscToken* first = nullptr;
         if (firstNowhereLines(u, *x, entries, &unboundEntry, a ? a->exprStart : sympos, first) != 0)
             return;
+        if (divisionFirst) {
+            // "x = c / 0 + zz $[2, 1]": the operands left of the name are computed as the reader
+            // reaches it, a division among them failing first, on the value's line
+            int ref = -1;
+            for (std::size_t i = 0; i < x->names.size() && ref < 0; ++i)
+                if (x->names[i].folded == first->folded)
+                    ref = int(i);
+            std::vector<int> lefts;
+            if (ref < 0 || !gscLeftsBefore(*x, x->root, ref, lefts))
+                return;
+            for (const int at : lefts)
+                evalNode(*x, at, entries, x->literals.data());
+        }
         undefinedName(first->sym);
     };
     if (!bindNames(*x, entries) || !plainVariables(*x, entries)) {

@@ -2427,6 +2427,8 @@ struct TGridCalc::SubRun {
                 listWantedOverLines(st, true);
             } else if (const GscName* nm = nowhereBeforeRange(st); nm && !divisionBefore(*st.x, *nm)) {
                 undefinedAlone(st, nm->name);
+            } else if (nm) {
+                divisionsBeforeNowhere(st, *nm);
             }
             c.readerOnBody();
             return byReader(st);
@@ -4577,6 +4579,14 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] Flow divisionThenBare(const Stmt& st)
     {
         GscExpr& x = *st.x;
+        // every name a plain variable, the last one too: nothing is called bare, the range
+        // clears the last operand and the return computes what is left as it reaches it
+        if (st.clearsAfterCut && fits(st, 2) && !TGridCalc::readsFileHere(x) && plainVariablesAll(x)) {
+            GscEntryBuffer buf(x.names.size() + x.calls.size());
+            TSymbol** ents = buf.data();
+            if (bind(st, ents))
+                return returnClearedOperand(st, ents);
+        }
         const std::size_t last = x.names.size() - 1;
         const GscName& nm = x.names[last];
         const TSymbol* fn = c.getvarFolded(nm.name, nm.folded, -1);
@@ -4594,6 +4604,8 @@ struct TGridCalc::SubRun {
         }
         if (plain && nowhere != SIZE_MAX) [[unlikely]]
             nowhereAfterDivisions(st, nowhere);
+        if (plain && nowhere == SIZE_MAX && !fn) [[unlikely]]
+            nowhereLastAfterDivisions(st);
         const bool corners = !plainRangeAfter(x.bare[last].end);
         plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last)
                 && (!corners || callRangeAfter(x.bare[last].end));
@@ -4614,6 +4626,18 @@ struct TGridCalc::SubRun {
         c.line = base + st.lines;
         rangeAfterName(x.bare[last].end, *fn, corners);
         return Handed;
+    }
+
+    bool plainVariablesAll(const GscExpr& x) const
+    {
+        for (const GscName& nm : x.names) {
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (!e || e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                || e->valtype == symRange)
+                return false;
+        }
+        return true;
     }
 
     // the same with a name found nowhere among the operands: what is read before it is computed
@@ -4640,6 +4664,80 @@ struct TGridCalc::SubRun {
             c.line = base + st.lines;
         }
         c.undefinedName(st.x->names[name].name);
+    }
+
+    // the last name found nowhere, the others plain variables: what is computed before it is
+    // read (a division there failing first), then it fails on the return's line, the range
+    // below never read
+    void nowhereLastAfterDivisions(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        const std::size_t last = x.names.size() - 1;
+        std::vector<int> lefts;
+        if (!gscLeftsBefore(x, x.root, int(last), lefts))
+            return;
+        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
+        for (std::size_t i = 0; i < last; ++i)
+            ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        for (const int at : lefts) {
+            c.line = base + st.lines;
+            c.evalNode(x, at, ents.data(), x.literals.data());
+        }
+        c.line = base + st.lines;
+        c.undefinedName(x.names[last].name);
+    }
+
+    // "return k / 0 + nope $[0, 0]": the operands before the name are computed as the reader
+    // reaches it (a division among them failing first), then the name fails on the return's line
+    [[gnu::noinline]] void divisionsBeforeNowhere(const Stmt& st, const GscName& nm)
+    {
+        const GscExpr& x = *st.x;
+        if (x.spanLines != 0 || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.root < 0)
+            return;
+        for (const GscNode& nd : x.nodes)
+            if (nd.again || !(nd.op == GscNode::Lit || nd.op == GscNode::Var || nd.op == GscNode::Neg
+                              || gscPlainBinary(nd.op) || nd.op == GscNode::Div || nd.op == GscNode::IDiv
+                              || nd.op == GscNode::Mod))
+                return;
+        const std::size_t ref = std::size_t(&nm - x.names.data());
+        std::vector<int> lefts;
+        if (ref >= x.names.size() || !gscLeftsBefore(x, x.root, int(ref), lefts))
+            return;
+        // each name computed before it found before it, as a plain variable
+        std::function<bool(int, int)> before = [&](int i, int depth) {
+            if (i < 0)
+                return true;
+            const GscNode& nd = x.nodes[std::size_t(i)];
+            if (depth > 4096 || (nd.op == GscNode::Var && (nd.ref < 0 || std::size_t(nd.ref) >= ref)))
+                return false;
+            return before(nd.a, depth + 1) && before(nd.b, depth + 1);
+        };
+        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
+        for (std::size_t i = 0; i < ref; ++i) {
+            TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (!e || e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                || e->valtype == symRange)
+                return;
+            ents[i] = e;
+        }
+        for (const int at : lefts)
+            if (!before(at, 0))
+                return;
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        for (const int at : lefts) {
+            c.line = base + st.lines;
+            c.evalNode(x, at, ents.data(), x.literals.data());
+        }
+        c.line = base + st.lines;
+        c.undefinedName(nm.name);
     }
 
     // no call, member, range or division: reading its operands fails only at a name found nowhere

@@ -2263,6 +2263,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = -1;
         st.skipNest = 2 + x.nest + 2;
         st.skipNames = true;
+        st.clearsAfterCut = operationsOverEnd(x, at);
         Stmt& c0 = st.cutPart.emplace_back();
         c0.kind = Stmt::Expr;
         c0.x = cx;
@@ -2522,21 +2523,23 @@ struct TGridCalc::SubBuild::Builder {
                 && u.tokenAt(p).sym == QLatin1String(")");
         };
         const int first = u.tokenAt(at).end;
-        int end = -1;
+        int end = -1, spans = 0;
         bool innerRest = false; // "() + …)": read skipped, the reader's
         if (closeAt(first) && closeAt(u.tokenAt(first).end)) {
             const int close = u.tokenAt(first).end;
             GscExpr x;
             if (operandEnds(u.tokenAt(close).end, st.lines) && !commentAt(u.tokenAt(close).end))
                 end = u.tokenAt(close).end;
-            else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, x) && x.bare.empty() && !x.emptyList
-                     && x.spanLines == 0)
-                end = x.endPos;
+            else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, x) && x.bare.empty() && !x.emptyList)
+                end = x.endPos; // "()) &\r\nn": the statement after it read from the rest's last line
             else if (GscExpr y; gscParseRestRangeExpr(u, close, &TGridCalc::keywordOf, &c, y) && y.bare.empty()
-                     && !y.emptyList && y.spanLines == 0 && onOneLine(close, y.endPos))
-                end = y.endPos; // "()) & $[n, 1, 2]": ranges in the rest, their corners read on its line
+                     && !y.emptyList)
+                end = y.endPos; // "()) & $[n, 1, 2]", "()) &\r\n$[n, 1]": ranges in the rest
             else
                 return groupCallRest(st, close);
+            spans = lineEndsBetween(close, end);
+            if (spans < 0)
+                return false;
         } else if (closeAt(first)) {
             // "() + $[i, x]) & i": the group's expression goes on from its empty operand with ranges,
             // closes on its line, and the statement's goes on from the group
@@ -2571,9 +2574,10 @@ struct TGridCalc::SubBuild::Builder {
                                      : !groupOpensLine(f))
             return false;
         byReader(st, end, -1);
+        st.spanLines = spans;
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
-        else if (!innerRest)
+        else if (!innerRest && spans == 0) // over line ends read skipping by the reader
             emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
     }
@@ -4719,6 +4723,19 @@ struct TGridCalc::SubBuild::Builder {
         return cornersCond;
     }
     GscExpr* cornersCond = nullptr; // the last condition cornersBeforeThen read
+    // the line ends read from at up to end; -1 where a symbol there reads nothing
+    int lineEndsBetween(int at, int end) const
+    {
+        int k = 0;
+        for (int p = at; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            k += t.kind == GscToken::LineEnd;
+            p = t.end;
+        }
+        return k;
+    }
     bool onOneLine(int at, int end) const
     {
         for (int p = at; p < end;) {

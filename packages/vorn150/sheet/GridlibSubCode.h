@@ -166,6 +166,8 @@ struct Stmt {
     bool operandBeforeRange = false;
     // a division over the operand it clears, computed once its corners are read: the reader runs it
     bool divBeforeRange = false;
+    // a division's return whose last operand the range clears: run so where that operand is no Sub
+    bool clearsAfterCut = false;
     // -- a block if with a range first after its "end": the if's end reads it, as its parts
     // leave skipping, and it leads the statement after the if
     bool endRange = false;
