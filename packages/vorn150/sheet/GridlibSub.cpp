@@ -6412,13 +6412,15 @@ struct TGridCalc::SubRun {
                     return false;
         c.readerOnBody();
         GscUnit& u = c.unit();
-        for (int p = valueFrom(st); p < x.endPos;) {
+        const int from = valueFrom(st);
+        for (int p = from; p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return false;
             if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
                 return false; // a comment is read as an operand of its own
-            if (wanted && !plainOrderToken(t))
+            // an assignment's value is read from past its "="
+            if (wanted && !plainOrderToken(t) && !(assign && p == from && t.sym == QLatin1String("=")))
                 return false;
             p = gscode::readOnAfter(u, t);
         }
