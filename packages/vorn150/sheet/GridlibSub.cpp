@@ -6419,8 +6419,9 @@ struct TGridCalc::SubRun {
                 return false;
             if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
                 return false; // a comment is read as an operand of its own
-            // an assignment's value is read from past its "="
-            if (wanted && !plainOrderToken(t) && !(assign && p == from && t.sym == QLatin1String("=")))
+            // an assignment's value is read from past its "="; whatever follows the name found
+            // nowhere is never read
+            if (wanted && p < firstLate && !plainOrderToken(t) && !(assign && p == from && t.sym == QLatin1String("=")))
                 return false;
             p = gscode::readOnAfter(u, t);
         }
