@@ -6371,8 +6371,9 @@ struct TGridCalc::SubRun {
             }
         }
         // a Sub or built-in wanting its list named bare after a name found nowhere is never
-        // reached, where no Sub called before can declare that name (local Subs) and the value
-        // is read left to right (no comparison, logic or division to skip or fail apart)
+        // reached, where no Sub called before can declare that name (local Subs, or global ones
+        // that name none of the value's names) and the value up to it is read left to right (no
+        // division or sign to fail apart)
         int firstLate = -1;
         for (std::size_t i = 0; i < x.names.size(); ++i)
             if (ents[i] == &TGridCalc::unboundEntry && (firstLate < 0 || x.bare[i].end < firstLate))
@@ -6421,7 +6422,8 @@ struct TGridCalc::SubRun {
                 return false; // a comment is read as an operand of its own
             // an assignment's value is read from past its "="; whatever follows the name found
             // nowhere is never read
-            if (wanted && p < firstLate && !plainOrderToken(t) && !(assign && p == from && t.sym == QLatin1String("=")))
+            if (wanted && p < firstLate && !plainOrderToken(t) && !bothSidesRead(t)
+                && !(assign && p == from && t.sym == QLatin1String("=")))
                 return false;
             p = gscode::readOnAfter(u, t);
         }
@@ -6499,6 +6501,21 @@ struct TGridCalc::SubRun {
             || callsBeforeUnbound(st, ents) || bareThenNowhere(st, ents) || bareAmongCalls(st, ents))
             return false;
         return bareThenLate(st, ents);
+    }
+
+    // "and", "or", "xor" and the comparisons: the reader reads their right operands whatever
+    // the left ones give, as the compiled value computes them
+    static bool bothSidesRead(const GscToken& t)
+    {
+        for (const char* o : {"and", "or", "xor"})
+            if (t.kind == GscToken::Name && t.sym.compare(QLatin1String(o), Qt::CaseInsensitive) == 0)
+                return true;
+        if (t.kind != GscToken::Other)
+            return false;
+        for (const char* o : {"=", "<>", "<", ">", "<=", ">="})
+            if (t.sym == QLatin1String(o))
+                return true;
+        return false;
     }
 
     // names, literals, line ends, parentheses, commas and the operators read straight on

@@ -28,7 +28,7 @@ const std::string kDeclaring = "c = 0\r\nsub d(k As Variant)\r\nzz = k\r\nreturn
 struct Row {
     const char* body; // after the Subs
     const char *local, *localError, *localSecond, *localSecondError;
-    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at the first Sub's definition
+    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at a Sub's definition
     const char* lines; // local Subs: the line each step limit from 1 on fails at
 };
 
@@ -120,6 +120,94 @@ TEST(SubsWantedAfterNamesFoundNowhere, InBlocksAndSubs)
          "0|integer", "", "", "3行目 : Sub：h は定義済です ",
          "2 3 7 11 14 17 22"},
     });
+}
+
+// whatever follows the name is never read: a division by zero, a comparison, the Sub itself
+TEST(SubsWantedAfterNamesFoundNowhere, NothingAfterTheNameIsRead)
+{
+    runRows(kSubs, {
+        {"x = g(1) &\r\nzz / 0 & p\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"x = g(1) &\r\nzz mod 0 & LEN\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"x = g(1) &\r\nzz = p\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"x = g(1) &\r\nzz and p / 0\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+    });
+}
+
+// and, or, xor and comparisons before the name read it whatever their left sides give; a not
+// before it, and a division that does not fail, read it too
+TEST(SubsWantedAfterNamesFoundNowhere, LogicAndComparisonsBeforeTheName)
+{
+    runRows(kSubs, {
+        {"x = g(0) and\r\nzz & p\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"x = g(1) or\r\nzz & LEN\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"x = h & g(1) >=\r\nzz & w\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 4 5 5 8 9 9"},
+        {"x = g(1) < 2 xor\r\nm <> zz & p\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"return g(0) and\r\nzz & p",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 17 8 9 9"},
+        {"g(1) =\r\nzz & LEN\r\nc",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"x = g(1) and not\r\nzz & p\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+        {"x = g(1) / m &\r\nzz & p\r\nx",
+         "", "18行目 : エラー：zz は未定義です", "", "18行目 : エラー：zz は未定義です",
+         "", "18行目 : エラー：zz は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 8 9 9"},
+    });
+}
+
+// under groups near the nesting limit the calls nest deeper than the value: past a count the
+// first of them fails inside its Sub, one level more at its own line
+TEST(SubsWantedAfterNamesFoundNowhere, UnderGroupsNearTheLimit)
+{
+    const struct {
+        int groups;
+        const char* error;
+    } rows[] = {
+        {394, "18行目 : エラー：zz は未定義です"},
+        {395, "18行目 : エラー：zz は未定義です"},
+        {396, "9行目 : エラー：式の入れ子が深すぎます"},
+        {397, "8行目 : エラー：式の入れ子が深すぎます"},
+        {398, "17行目 : エラー：式の入れ子が深すぎます"},
+    };
+    for (const auto& r : rows) {
+        const std::string open(std::size_t(r.groups), '('), close(std::size_t(r.groups), ')');
+        const std::string s = kSubs + "x = " + open + "g(1) and\r\nzz & p" + close + "\r\nx";
+        SCOPED_TRACE(r.groups);
+        runTwoRunCases({
+            {false, 64, 100000, s.c_str(), "", r.error, "", r.error},
+            {true, 64, 100000, s.c_str(), "", r.error, "", "3行目 : Sub：h は定義済です "},
+        });
+    }
 }
 
 // with global Subs d declares zz, itself or called by e: read on, the Sub or built-in after it
