@@ -2449,6 +2449,8 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (!fits(st, reach) || !bind(st, ents)) {
+            if (st.spanLines && fits(st, reach) && lateBeforeSubWanted(st, ents)) [[unlikely]]
+                return lateNamesRun(st, ents);
             return unboundRun(st, ents, reach);
         }
         if (st.rangeAfter) [[unlikely]]
@@ -6552,8 +6554,9 @@ struct TGridCalc::SubRun {
             }
         }
         // a Sub or built-in wanting its list named bare after a name found nowhere is never
-        // reached, where no Sub called before can declare that name (local Subs) and the value
-        // is read left to right (no comparison, logic or division to skip or fail apart)
+        // reached, where no Sub called before can declare that name (local Subs, or global ones
+        // that name none of the value's names) and the value up to it is read left to right (no
+        // division or sign to fail apart)
         int firstLate = -1;
         for (std::size_t i = 0; i < x.names.size(); ++i)
             if (ents[i] == &TGridCalc::unboundEntry && (firstLate < 0 || x.bare[i].end < firstLate))
@@ -6562,7 +6565,7 @@ struct TGridCalc::SubRun {
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const TSymbol* e = ents[i];
             if (e != &TGridCalc::unboundEntry && e->type == symFunction && c.namedBareWithoutList(x, i)) {
-                if (c.globaldef || firstLate < 0 || x.bare[i].end <= firstLate)
+                if (firstLate < 0 || x.bare[i].end <= firstLate)
                     return false;
                 wanted = true;
                 continue;
@@ -6584,7 +6587,7 @@ struct TGridCalc::SubRun {
                 return false;
             }
         }
-        if (!late)
+        if (!late || (wanted && c.globaldef && !callsLeaveNames(x, ents)))
             return false;
         // a call's arguments are read on its own line already: names there plain variables
         for (const GscCall& cl : x.calls)
@@ -6593,13 +6596,17 @@ struct TGridCalc::SubRun {
                     return false;
         c.readerOnBody();
         GscUnit& u = c.unit();
-        for (int p = valueFrom(st); p < x.endPos;) {
+        const int from = valueFrom(st);
+        for (int p = from; p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return false;
             if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
                 return false; // a comment is read as an operand of its own
-            if (wanted && !plainOrderToken(t))
+            // an assignment's value is read from past its "="; whatever follows the name found
+            // nowhere is never read
+            if (wanted && p < firstLate && !plainOrderToken(t) && !bothSidesRead(t)
+                && !(assign && p == from && t.sym == QLatin1String("=")))
                 return false;
             p = gscode::readOnAfter(u, t);
         }
@@ -6612,6 +6619,86 @@ struct TGridCalc::SubRun {
                 return false;
         }
         return true;
+    }
+
+    // a global Sub called before a name found nowhere may declare it as it runs: the reader
+    // then reads on to the Sub wanting its list. None called names any of the value's names
+    // (nor another call's), none is found nowhere.
+    bool callsLeaveNames(const GscExpr& x, TSymbol* const* ents)
+    {
+        std::vector<const TSymbol*> called;
+        for (std::size_t k = 0; k < x.calls.size(); ++k) {
+            const TSymbol* e = ents[x.names.size() + k];
+            if (e == &TGridCalc::unboundEntry)
+                return false;
+            called.push_back(e);
+        }
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (ents[i] != &TGridCalc::unboundEntry && ents[i]->type == symFunction && !ents[i]->text.isEmpty()
+                && !c.namedBareWithoutList(const_cast<GscExpr&>(x), i))
+                called.push_back(ents[i]);
+        for (const TSymbol* e : called) {
+            for (const GscCall& cl : x.calls)
+                if (cl.name.folded != e->name.toCaseFolded() && e->text.contains(cl.name.name, Qt::CaseInsensitive))
+                    return false;
+            std::vector<const TSymbol*> seen;
+            if (subMayTouch(*e, x, ents, x.names.size() - 1, seen))
+                return false;
+        }
+        return true;
+    }
+
+    // "x = g(1) &\r\nzz & p": bareThenLate's statement with a Sub of the script wanting its
+    // list named bare after the name found nowhere, which binding refuses; as the bound value
+    // would go, only where bareThenLate is the form that takes it
+    [[gnu::noinline]] bool lateBeforeSubWanted(const Stmt& st, TSymbol** ents)
+    {
+        GscExpr& x = *st.x;
+        if (st.rangeAfter || x.calls.empty() || x.bare.size() != x.names.size() || !x.chains.empty())
+            return false;
+        bool wanted = false;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            TSymbol* e = c.bindName(x.names[i]);
+            if (!e) {
+                c.readerOnBody();
+                e = c.bindBare(x, i);
+            }
+            if (!e) {
+                TSymbol* f = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+                if (f && f->type == symFunction && !f->text.isEmpty() && c.namedBareWithoutList(x, i)) {
+                    e = f;
+                    wanted = true;
+                } else if (!(e = unbound(x, i))) {
+                    return false;
+                }
+            }
+            if (e->valtype == symItem)
+                return false;
+            ents[i] = e;
+        }
+        if (!wanted || !c.bindCalls(x, ents + x.names.size(), true))
+            return false;
+        if (!argsOverLinesBound(st, ents) && !elementsOverLinesBound(st, ents))
+            return false;
+        if (spanBound(st, ents) || unboundOnLastLine(st, ents) || bareOnLastLine(st, ents)
+            || callsBeforeUnbound(st, ents) || bareThenNowhere(st, ents) || bareAmongCalls(st, ents))
+            return false;
+        return bareThenLate(st, ents);
+    }
+
+    // "and", "or", "xor" and the comparisons: the reader reads their right operands whatever
+    // the left ones give, as the compiled value computes them
+    static bool bothSidesRead(const GscToken& t)
+    {
+        for (const char* o : {"and", "or", "xor"})
+            if (t.kind == GscToken::Name && t.sym.compare(QLatin1String(o), Qt::CaseInsensitive) == 0)
+                return true;
+        if (t.kind != GscToken::Other)
+            return false;
+        for (const char* o : {"=", "<>", "<", ">", "<=", ">="})
+            if (t.sym == QLatin1String(o))
+                return true;
+        return false;
     }
 
     // names, literals, line ends, parentheses, commas and the operators read straight on
