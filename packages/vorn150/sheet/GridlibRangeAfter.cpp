@@ -119,6 +119,58 @@ int rangeCloseAt(GscUnit& u, int at)
     return y;
 }
 
+// The same value ending before a range standing first on a later line, which the reader reads
+// as the symbol after it, corners and all: parsed from the text cut at that range (the first
+// one the value's last operand ends before). Not ok where none is so read.
+[[gnu::noinline]] std::shared_ptr<GscExpr> rangeLedCutRead(GscUnit& u, int at, int from, int close,
+                                                           GscKeywordOf keywordOf, void* calc, uint64_t stamp)
+{
+    auto y = std::make_shared<GscExpr>();
+    y->ok = false;
+    const QString& text = u.text;
+    const int n = int(text.size());
+    for (int p = close, k = 0, tries = 0; p < n && k < 4096 && tries < 8; ++k) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        if (t.kind != GscToken::LineEnd) {
+            p = t.end;
+            continue;
+        }
+        int q = p;
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        if (q >= n)
+            break;
+        if (!rangeOpens(u.tokenAt(q))) {
+            p = q;
+            continue;
+        }
+        ++tries;
+        QString put = text.left(q);
+        put.replace(from, close - 1 - from, QStringLiteral("0,0").leftJustified(close - 1 - from));
+        GscUnit cut(put);
+        GscExpr x;
+        if (!gscParseSpanRangesExpr(cut, at, keywordOf, calc, x) || !x.ok) {
+            x = GscExpr();
+            if (!gscParseExpr(cut, at, keywordOf, calc, x))
+                x.ok = false;
+        }
+        int e = x.endPos;
+        while (x.ok && e < q && u.tokenAt(e).kind == GscToken::LineEnd && u.tokenAt(e).end > e)
+            e = u.tokenAt(e).end;
+        if (x.ok && x.firstType == 0 && x.firstEnd == close && e == q) {
+            *y = std::move(x);
+            y->ok = true;
+            break;
+        }
+        p = q;
+    }
+    y->keywords = stamp;
+    y->firstEnd = close;
+    return y;
+}
+
 } // namespace
 
 // The value from `at` as the reader reads it up to a range it meets as the symbol after its
@@ -199,6 +251,12 @@ bool TGridCalc::compiledValueBeforeRange()
                 slot = rangeLedRead(text, a.exprStart, u.tokenAt(a.exprStart).end, close, failing, &TGridCalc::keywordOf, this, keywordStamp);
             below = below || (slot->ok && slot->spanLines > 0);
         }
+        if (!below) {
+            std::shared_ptr<GscExpr>& slot = u.rangeLedCutExprs[a.exprStart];
+            if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close)
+                slot = rangeLedCutRead(u, a.exprStart, u.tokenAt(a.exprStart).end, close, &TGridCalc::keywordOf, this, keywordStamp);
+            below = slot->ok;
+        }
         if (!below)
             return false;
         TSymbol* e = nullptr;
@@ -230,7 +288,8 @@ bool TGridCalc::compiledValueBeforeRange()
         if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
             return false;
         x = valueBeforeRangeAt(a->exprStart);
-        if (!x && rangeOpens(u.tokenAt(a->exprStart)))
+        // one led by a range on its line, up to a range after it, is read from the range too
+        if ((!x || !x->ranges.empty()) && rangeOpens(u.tokenAt(a->exprStart)))
             return assignedRangeLed(*a);
     }
     if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
@@ -348,8 +407,34 @@ bool TGridCalc::compiledRangeLedOverLines()
     const std::shared_ptr<GscExpr> keep = rangeLedParsed(false);
     if (!keep)
         return false;
+    // "$[2,\r\n1] + c\r\n$[1, 2]": a range first on a later line is read as the symbol after the
+    // value, corners and all, which clears the last operand the reader holds; what is over it is
+    // computed from the empty value so left, once that range is read
+    auto beforeRange = [this]() __attribute__((noinline)) {
+        GscUnit& u = unit();
+        std::shared_ptr<GscExpr>& slot = u.rangeLedCutExprs[rangeFrom];
+        if (!slot || slot->keywords != keywordStamp || slot->firstEnd != pos)
+            slot = rangeLedCutRead(u, rangeFrom, u.tokenAt(rangeFrom).end, pos, &TGridCalc::keywordOf, this, keywordStamp);
+        const std::shared_ptr<GscExpr> held = slot; // a label made meanwhile reads the slot anew
+        GscExpr& y = *held;
+        if (!y.ok || (y.ranges.size() != 1 && !gscPlainLaterRanges(y)) || !y.calls.empty() || !y.chains.empty()
+            || !y.bare.empty() || !operationsDownToEnd(y) || lazyEnd || nesting + 1 + y.nest > kNestLimit)
+            return false;
+        for (const GscNode& m : y.nodes)
+            if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Call
+                || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again || m.again)
+                return false;
+        struct Clears {
+            bool& f;
+            ~Clears() { f = false; }
+        } clears{endClears};
+        endClears = true;
+        return runRangeLed(y, gscLinesTo(u, pos, y.endPos), true);
+    };
     GscExpr* x = keep.get();
-    if (!x->ok || (x->ranges.size() != 1 && !gscPlainLaterRanges(*x)) || !x->calls.empty() || !x->chains.empty()
+    if (!x->ok)
+        return beforeRange();
+    if ((x->ranges.size() != 1 && !gscPlainLaterRanges(*x)) || !x->calls.empty() || !x->chains.empty()
         || !x->bare.empty() || x->spanLines <= 0 || nesting + 1 + x->nest > kNestLimit)
         return false;
     for (const GscNode& m : x->nodes)
