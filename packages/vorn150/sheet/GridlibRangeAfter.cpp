@@ -240,12 +240,19 @@ bool TGridCalc::compiledValueBeforeRange()
     // it after the "=", corners and all, its value from it computed on its lines as a statement
     // led by it is, else read by the reader's expression
     auto assignedRangeLed = [&](GscAssign& a) __attribute__((noinline)) {
+        // "x = $[] + c": a range with no corners, which the reader fails on as it reads its "]"
+        const GscToken& open = u.tokenAt(a.exprStart);
+        const GscToken& shut = u.tokenAt(open.end);
+        const bool empty = open.end < text.size() && shut.end > open.end && shut.kind != GscToken::String
+            && shut.type == stDelimiter && shut.sym == QLatin1String("]");
         // read as rangeLedParsed reads it once the range is read: going on below its "]"'s line
         const int close = rangeCloseAt(u, a.exprStart);
-        if (close <= u.tokenAt(a.exprStart).end + 3 || text.at(close - 1) != QLatin1Char(']'))
+        if (!empty && (close <= open.end + 3 || text.at(close - 1) != QLatin1Char(']')))
             return false;
-        bool below = false;
+        bool below = empty;
         for (const bool failing : {false, true}) {
+            if (empty)
+                break;
             std::shared_ptr<GscExpr>& slot = (failing ? u.rangeLedFailExprs : u.rangeLedSpanExprs)[a.exprStart];
             if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close)
                 slot = rangeLedRead(text, a.exprStart, u.tokenAt(a.exprStart).end, close, failing, &TGridCalc::keywordOf, this, keywordStamp);

@@ -106,3 +106,24 @@ TEST(RangeLedBeforeARange, NearTheNestingLimit)
         for (const bool global : {false, true})
             runTwoRunCases({{global, 64, 100000, r.script.c_str(), r.value, r.error, r.value, r.error}});
 }
+
+// An assignment whose value opens with a range of no corners: the reader fails as it reads the
+// "]", on its line, the target read first (a Sub's name fails for want of its "(" instead).
+TEST(AssignedEmptyRange, FailsAtItsClose)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "c = 1\r\nj = 2\r\nx = $[] +\r\nc\r\nreturn x", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {true, 64, 100000, "c = 1\r\nj = 2\r\nx = $[] +\r\nc\r\nreturn x", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {false, 64, 100000, "c = 1\r\nc = $[] & c\r\n$[1, 2]", "", "2行目 : エラー：型が合いません", "", "2行目 : エラー：型が合いません"},
+        {true, 64, 100000, "c = 1\r\nc = $[] & c\r\n$[1, 2]", "", "2行目 : エラー：型が合いません", "", "2行目 : エラー：型が合いません"},
+        {false, 64, 100000, "c = 1\r\nif c then\r\nzz2 = $[]\r\nend\r\nreturn c", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {true, 64, 100000, "c = 1\r\nif c then\r\nzz2 = $[]\r\nend\r\nreturn c", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {false, 64, 100000, "c = 1\r\nx = $[\r\n] + c", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {true, 64, 100000, "c = 1\r\nx = $[\r\n] + c", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {false, 64, 100000, "sub f(j As Variant)\r\nc = j\r\nx = $[] + c\r\nreturn x\r\nend sub\r\nf(1) & f(2)", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {true, 64, 100000, "sub f(j As Variant)\r\nc = j\r\nx = $[] + c\r\nreturn x\r\nend sub\r\nf(1) & f(2)", "", "3行目 : エラー：型が合いません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(j As Variant)\r\nreturn j\r\nend sub\r\nc = 1\r\nf = $[] + c\r\nreturn c", "", "5行目 : f：関数呼び出しに'('がありません", "", "5行目 : f：関数呼び出しに'('がありません"},
+        {true, 64, 100000, "sub f(j As Variant)\r\nreturn j\r\nend sub\r\nc = 1\r\nf = $[] + c\r\nreturn c", "", "5行目 : f：関数呼び出しに'('がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "c = 1\r\nj = 2\r\nx = $[] +\r\nc\r\nreturn x", "2 3", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"});
+}
