@@ -241,9 +241,13 @@ bool TGridCalc::compiledValueBeforeRange()
     // led by it is, else read by the reader's expression
     auto assignedRangeLed = [&](GscAssign& a) __attribute__((noinline)) {
         // "x = $[] + c": a range with no corners, which the reader fails on as it reads its "]"
+        // (on a later line too)
         const GscToken& open = u.tokenAt(a.exprStart);
-        const GscToken& shut = u.tokenAt(open.end);
-        const bool empty = open.end < text.size() && shut.end > open.end && shut.kind != GscToken::String
+        int at = open.end;
+        while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
+            at = u.tokenAt(at).end;
+        const GscToken& shut = u.tokenAt(at);
+        const bool empty = at < text.size() && shut.end > at && shut.kind != GscToken::String
             && shut.type == stDelimiter && shut.sym == QLatin1String("]");
         // read as rangeLedParsed reads it once the range is read: going on below its "]"'s line
         const int close = rangeCloseAt(u, a.exprStart);

@@ -108,7 +108,7 @@ TEST(RangeLedBeforeARange, NearTheNestingLimit)
 }
 
 // An assignment whose value opens with a range of no corners: the reader fails as it reads the
-// "]", on its line, the target read first (a Sub's name fails for want of its "(" instead).
+// "]", on that one's line, the target read first (a Sub's name fails for want of its "(" instead).
 TEST(AssignedEmptyRange, FailsAtItsClose)
 {
     runTwoRunCases({
@@ -120,6 +120,11 @@ TEST(AssignedEmptyRange, FailsAtItsClose)
         {true, 64, 100000, "c = 1\r\nif c then\r\nzz2 = $[]\r\nend\r\nreturn c", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
         {false, 64, 100000, "c = 1\r\nx = $[\r\n] + c", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
         {true, 64, 100000, "c = 1\r\nx = $[\r\n] + c", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
+        {false, 64, 100000, "c = 1\r\nif c then\r\nx = $[\r\n\r\n] & c\r\nend", "", "5行目 : エラー：型が合いません", "", "5行目 : エラー：型が合いません"},
+        {true, 64, 100000, "c = 1\r\nif c then\r\nx = $[\r\n\r\n] & c\r\nend", "", "5行目 : エラー：型が合いません", "", "5行目 : エラー：型が合いません"},
+        // a comment there is read as a corner
+        {false, 64, 100000, "c = 1\r\nx = $[\r\n' n\r\n] + c", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 1\r\nx = $[\r\n' n\r\n] + c", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
         {false, 64, 100000, "sub f(j As Variant)\r\nc = j\r\nx = $[] + c\r\nreturn x\r\nend sub\r\nf(1) & f(2)", "", "3行目 : エラー：型が合いません", "", "3行目 : エラー：型が合いません"},
         {true, 64, 100000, "sub f(j As Variant)\r\nc = j\r\nx = $[] + c\r\nreturn x\r\nend sub\r\nf(1) & f(2)", "", "3行目 : エラー：型が合いません", "", "1行目 : Sub：f は定義済です "},
         {false, 64, 100000, "sub f(j As Variant)\r\nreturn j\r\nend sub\r\nc = 1\r\nf = $[] + c\r\nreturn c", "", "5行目 : f：関数呼び出しに'('がありません", "", "5行目 : f：関数呼び出しに'('がありません"},
