@@ -119,9 +119,9 @@ int rangeCloseAt(GscUnit& u, int at)
     return y;
 }
 
-// The same value ending before a range standing first on a later line, which the reader reads
-// as the symbol after it, corners and all: parsed from the text cut at that range (the first
-// one the value's last operand ends before). Not ok where none is so read.
+// The same value ending before a range after it, on its last line or first on a later one,
+// which the reader reads as the symbol after it, corners and all: parsed from the text cut at
+// that range (the first one the value's last operand ends before). Not ok where none is so read.
 [[gnu::noinline]] std::shared_ptr<GscExpr> rangeLedCutRead(GscUnit& u, int at, int from, int close,
                                                            GscKeywordOf keywordOf, void* calc, uint64_t stamp)
 {
@@ -133,19 +133,12 @@ int rangeCloseAt(GscUnit& u, int at)
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
             break;
-        if (t.kind != GscToken::LineEnd) {
+        if (!rangeOpens(t)) {
             p = t.end;
             continue;
         }
-        int q = p;
-        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
-            q = u.tokenAt(q).end;
-        if (q >= n)
-            break;
-        if (!rangeOpens(u.tokenAt(q))) {
-            p = q;
-            continue;
-        }
+        const int q = p;
+        p = rangeCloseAt(u, q); // the next try past it; none where it is left open
         ++tries;
         QString put = text.left(q);
         put.replace(from, close - 1 - from, QStringLiteral("0,0").leftJustified(close - 1 - from));
@@ -156,6 +149,11 @@ int rangeCloseAt(GscUnit& u, int at)
             if (!gscParseExpr(cut, at, keywordOf, calc, x))
                 x.ok = false;
         }
+        if (!x.ok) { // a division before a line end
+            x = GscExpr();
+            if (!gscParseSpanRangeDivExpr(cut, at, keywordOf, calc, x))
+                x.ok = false;
+        }
         int e = x.endPos;
         while (x.ok && e < q && u.tokenAt(e).kind == GscToken::LineEnd && u.tokenAt(e).end > e)
             e = u.tokenAt(e).end;
@@ -164,7 +162,8 @@ int rangeCloseAt(GscUnit& u, int at)
             y->ok = true;
             break;
         }
-        p = q;
+        if (p <= q)
+            break;
     }
     y->keywords = stamp;
     y->firstEnd = close;
@@ -431,10 +430,16 @@ bool TGridCalc::compiledRangeLedOverLines()
         if (!y.ok || (y.ranges.size() != 1 && !gscPlainLaterRanges(y)) || !y.calls.empty() || !y.chains.empty()
             || !y.bare.empty() || !operationsDownToEnd(y) || lazyEnd || nesting + 1 + y.nest > kNestLimit)
             return false;
-        for (const GscNode& m : y.nodes)
-            if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Call
-                || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again || m.again)
+        // a division only over the operand cleared, which fails once the range is read, there
+        int divisions = 0;
+        for (const GscNode& m : y.nodes) {
+            divisions += m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod;
+            if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
+                || m.again)
                 return false;
+        }
+        if (divisions > 1 || (divisions == 1 && !dividesEnd(y)))
+            return false;
         struct Clears {
             bool& f;
             ~Clears() { f = false; }

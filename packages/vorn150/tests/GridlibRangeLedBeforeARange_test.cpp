@@ -1,8 +1,8 @@
-// A value led by a range, as an assignment's or a statement's own, ending before a range first
-// on a later line: the reader reads that range as the symbol after the value, corners and all,
-// which clears the last operand it holds; the value is computed over the empty one so left once
-// the range is read, and the range leads the next statement. Its corners failing fail on their
-// own lines, before anything over the cleared operand is computed.
+// A value led by a range, as an assignment's or a statement's own, ending before a range on its
+// last line or first on a later one: the reader reads that range as the symbol after the value,
+// corners and all, which clears the last operand it holds; the value is computed over the empty
+// one so left once the range is read, and the range leads the next statement. Its corners
+// failing fail on their own lines, before anything over the cleared operand is computed.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,31 @@ TEST(RangeLedBeforeARange, WhatFails)
         {false, 64, 100000, "c = 1\r\nj = 2\r\nx = $[j,\r\n1] + $[1, 2, 3] + c\r\n$[1, 2]\r\nreturn x", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
         {true, 64, 100000, "c = 1\r\nj = 2\r\nx = $[j,\r\n1] + $[1, 2, 3] + c\r\n$[1, 2]\r\nreturn x", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
     });
+}
+
+TEST(RangeLedBeforeARange, OnTheValuesLastLine)
+{
+    // a division over the operand cleared fails once the range is read, on the range's line
+    runTwoRunCases({
+        {false, 64, 100000, "c = 3\r\nx = $[2,\r\n1] + c $[1, 1]\r\nreturn x", "0|double", "", "0|double", ""},
+        {true, 64, 100000, "c = 3\r\nx = $[2,\r\n1] + c $[1, 1]\r\nreturn x", "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 3\r\nx = $[2, 1] + c $[1, 1] + c\r\nreturn x", "0|double", "", "0|double", ""},
+        {true, 64, 100000, "c = 3\r\nx = $[2, 1] + c $[1, 1] + c\r\nreturn x", "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 3\r\nx = $[2,\r\n1] /\r\n0 $[1, 1]\r\nreturn x", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nx = $[2,\r\n1] /\r\n0 $[1, 1]\r\nreturn x", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 3\r\nx = $[2,\r\n1] mod c $[1, 1]\r\nreturn x", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nx = $[2,\r\n1] mod c $[1, 1]\r\nreturn x", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 3\r\nif c then\r\n$[2,\r\n1] \\ c\r\n$[1, 1]\r\nend\r\nreturn c", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nif c then\r\n$[2,\r\n1] \\ c\r\n$[1, 1]\r\nend\r\nreturn c", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 3\r\nd = 's'\r\nc = c + 0\r\n$[2,\r\n1] /\r\n0 $[1, 1]\r\nc", "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nd = 's'\r\nc = c + 0\r\n$[2,\r\n1] /\r\n0 $[1, 1]\r\nc", "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        // a division before the last operand, and one in the statement the range leads
+        {false, 64, 100000, "c = 3\r\nx = $[2,\r\n1] / 2 + c\r\n$[1, 1]\r\nreturn x", "0|double", "", "0|double", ""},
+        {true, 64, 100000, "c = 3\r\nx = $[2,\r\n1] / 2 + c\r\n$[1, 1]\r\nreturn x", "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 3\r\nx = $[2,\r\n1] + c $[1,\r\n1] / 0\r\nreturn x", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nx = $[2,\r\n1] + c $[1,\r\n1] / 0\r\nreturn x", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+    });
+    runStepSweep({false, "c = 3\r\nx = $[2,\r\n1] /\r\n0 $[1, 1]\r\nreturn x", "2", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"});
 }
 
 TEST(RangeLedBeforeARange, StepLimits)
