@@ -606,6 +606,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> rangeLedSpanExprs;
     // the same with divisions or names found nowhere in it (compiledRangeLedFailing)
     std::unordered_map<int, std::shared_ptr<GscExpr>> rangeLedFailExprs;
+    // the same ending before a range first on a later line, read as the symbol after the value
+    std::unordered_map<int, std::shared_ptr<GscExpr>> rangeLedCutExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // And those with ranges in them or ending the text (gscParseRestRangeExpr, gscParseRestEndExpr).

@@ -119,6 +119,57 @@ int rangeCloseAt(GscUnit& u, int at)
     return y;
 }
 
+// The same value ending before a range after it, on its last line or first on a later one,
+// which the reader reads as the symbol after it, corners and all: parsed from the text cut at
+// that range (the first one the value's last operand ends before). Not ok where none is so read.
+[[gnu::noinline]] std::shared_ptr<GscExpr> rangeLedCutRead(GscUnit& u, int at, int from, int close,
+                                                           GscKeywordOf keywordOf, void* calc, uint64_t stamp)
+{
+    auto y = std::make_shared<GscExpr>();
+    y->ok = false;
+    const QString& text = u.text;
+    const int n = int(text.size());
+    for (int p = close, k = 0, tries = 0; p < n && k < 4096 && tries < 8; ++k) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        if (!rangeOpens(t)) {
+            p = t.end;
+            continue;
+        }
+        const int q = p;
+        p = rangeCloseAt(u, q); // the next try past it; none where it is left open
+        ++tries;
+        QString put = text.left(q);
+        put.replace(from, close - 1 - from, QStringLiteral("0,0").leftJustified(close - 1 - from));
+        GscUnit cut(put);
+        GscExpr x;
+        if (!gscParseSpanRangesExpr(cut, at, keywordOf, calc, x) || !x.ok) {
+            x = GscExpr();
+            if (!gscParseExpr(cut, at, keywordOf, calc, x))
+                x.ok = false;
+        }
+        if (!x.ok) { // a division before a line end
+            x = GscExpr();
+            if (!gscParseSpanRangeDivExpr(cut, at, keywordOf, calc, x))
+                x.ok = false;
+        }
+        int e = x.endPos;
+        while (x.ok && e < q && u.tokenAt(e).kind == GscToken::LineEnd && u.tokenAt(e).end > e)
+            e = u.tokenAt(e).end;
+        if (x.ok && x.firstType == 0 && x.firstEnd == close && e == q) {
+            *y = std::move(x);
+            y->ok = true;
+            break;
+        }
+        if (p <= q)
+            break;
+    }
+    y->keywords = stamp;
+    y->firstEnd = close;
+    return y;
+}
+
 } // namespace
 
 // The value from `at` as the reader reads it up to a range it meets as the symbol after its
@@ -188,16 +239,33 @@ bool TGridCalc::compiledValueBeforeRange()
     // it after the "=", corners and all, its value from it computed on its lines as a statement
     // led by it is, else read by the reader's expression
     auto assignedRangeLed = [&](GscAssign& a) __attribute__((noinline)) {
+        // "x = $[] + c": a range with no corners, which the reader fails on as it reads its "]"
+        // (on a later line too)
+        const GscToken& open = u.tokenAt(a.exprStart);
+        int at = open.end;
+        while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
+            at = u.tokenAt(at).end;
+        const GscToken& shut = u.tokenAt(at);
+        const bool empty = at < text.size() && shut.end > at && shut.kind != GscToken::String
+            && shut.type == stDelimiter && shut.sym == QLatin1String("]");
         // read as rangeLedParsed reads it once the range is read: going on below its "]"'s line
         const int close = rangeCloseAt(u, a.exprStart);
-        if (close <= u.tokenAt(a.exprStart).end + 3 || text.at(close - 1) != QLatin1Char(']'))
+        if (!empty && (close <= open.end + 3 || text.at(close - 1) != QLatin1Char(']')))
             return false;
-        bool below = false;
+        bool below = empty;
         for (const bool failing : {false, true}) {
+            if (empty)
+                break;
             std::shared_ptr<GscExpr>& slot = (failing ? u.rangeLedFailExprs : u.rangeLedSpanExprs)[a.exprStart];
             if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close)
                 slot = rangeLedRead(text, a.exprStart, u.tokenAt(a.exprStart).end, close, failing, &TGridCalc::keywordOf, this, keywordStamp);
             below = below || (slot->ok && slot->spanLines > 0);
+        }
+        if (!below) {
+            std::shared_ptr<GscExpr>& slot = u.rangeLedCutExprs[a.exprStart];
+            if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close)
+                slot = rangeLedCutRead(u, a.exprStart, u.tokenAt(a.exprStart).end, close, &TGridCalc::keywordOf, this, keywordStamp);
+            below = slot->ok;
         }
         if (!below)
             return false;
@@ -230,7 +298,8 @@ bool TGridCalc::compiledValueBeforeRange()
         if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
             return false;
         x = valueBeforeRangeAt(a->exprStart);
-        if (!x && rangeOpens(u.tokenAt(a->exprStart)))
+        // one led by a range on its line, up to a range after it, is read from the range too
+        if ((!x || !x->ranges.empty()) && rangeOpens(u.tokenAt(a->exprStart)))
             return assignedRangeLed(*a);
     }
     if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
@@ -359,8 +428,40 @@ bool TGridCalc::compiledRangeLedOverLines()
     const std::shared_ptr<GscExpr> keep = rangeLedParsed(false);
     if (!keep)
         return false;
+    // "$[2,\r\n1] + c\r\n$[1, 2]": a range first on a later line is read as the symbol after the
+    // value, corners and all, which clears the last operand the reader holds; what is over it is
+    // computed from the empty value so left, once that range is read
+    auto beforeRange = [this]() __attribute__((noinline)) {
+        GscUnit& u = unit();
+        std::shared_ptr<GscExpr>& slot = u.rangeLedCutExprs[rangeFrom];
+        if (!slot || slot->keywords != keywordStamp || slot->firstEnd != pos)
+            slot = rangeLedCutRead(u, rangeFrom, u.tokenAt(rangeFrom).end, pos, &TGridCalc::keywordOf, this, keywordStamp);
+        const std::shared_ptr<GscExpr> held = slot; // a label made meanwhile reads the slot anew
+        GscExpr& y = *held;
+        if (!y.ok || (y.ranges.size() != 1 && !gscPlainLaterRanges(y)) || !y.calls.empty() || !y.chains.empty()
+            || !y.bare.empty() || !operationsDownToEnd(y) || lazyEnd || nesting + 1 + y.nest > kNestLimit)
+            return false;
+        // a division only over the operand cleared, which fails once the range is read, there
+        int divisions = 0;
+        for (const GscNode& m : y.nodes) {
+            divisions += m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod;
+            if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
+                || m.again)
+                return false;
+        }
+        if (divisions > 1 || (divisions == 1 && !dividesEnd(y)))
+            return false;
+        struct Clears {
+            bool& f;
+            ~Clears() { f = false; }
+        } clears{endClears};
+        endClears = true;
+        return runRangeLed(y, gscLinesTo(u, pos, y.endPos), true);
+    };
     GscExpr* x = keep.get();
-    if (!x->ok || (x->ranges.size() != 1 && !gscPlainLaterRanges(*x)) || !x->calls.empty() || !x->chains.empty()
+    if (!x->ok)
+        return beforeRange();
+    if ((x->ranges.size() != 1 && !gscPlainLaterRanges(*x)) || !x->calls.empty() || !x->chains.empty()
         || !x->bare.empty() || x->spanLines <= 0 || nesting + 1 + x->nest > kNestLimit)
         return false;
     for (const GscNode& m : x->nodes)
