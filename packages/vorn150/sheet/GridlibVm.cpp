@@ -4002,7 +4002,7 @@ bool TGridCalc::compiledSkippedReturn()
 }
 
 // the value's first symbol after an "=" at pos, past line ends, a number that is none
-static bool badNumberAfterEquals(GscUnit& u, int pos, int n)
+static bool badNumberAfterEquals(GscUnit& u, int pos, int n, bool signed_ = false)
 {
     if (pos >= n)
         return false;
@@ -4012,6 +4012,17 @@ static bool badNumberAfterEquals(GscUnit& u, int pos, int n)
     int p = eq.end;
     while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
         p = u.tokenAt(p).end;
+    if (signed_) { // "y = -4.5.6": a sign first, the number its operand over line ends
+        if (p >= n)
+            return false;
+        const GscToken& s = u.tokenAt(p);
+        if (s.end <= p || s.kind != GscToken::Other || s.type != stOperator
+            || (s.sym != QLatin1String("-") && s.sym != QLatin1String("+")))
+            return false;
+        p = s.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+    }
     return p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::BadNumber;
 }
 
@@ -4032,6 +4043,20 @@ bool TGridCalc::compiledSkipAssign()
         pos = u.tokenAt(pos).end;
         getsymbol();
         return false; // not reached: the number fails as it is read
+    }
+    // after a sign the number is read as its operand, within the value's nesting
+    if (nesting + 1 <= kNestLimit && badNumberAfterEquals(unit(), pos, int(text.size()), true)) {
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(sympos);
+        if (t.kind != GscToken::Name || t.end != pos || keywordOf(this, t) != 0)
+            return false;
+        ownContext();
+        resolved = nullptr;
+        context.grid = grid;
+        pos = u.tokenAt(pos).end;
+        getsymbol(); // the sign
+        getsymbol();
+        return false; // not reached
     }
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
