@@ -4058,6 +4058,53 @@ bool TGridCalc::compiledSkipAssign()
         getsymbol();
         return false; // not reached
     }
+    // "y = - // x": the comment is the sign's operand, read as an empty one, then the symbol after
+    // its line, which ends the value where no operator goes on with it; the sign works on the
+    // value held all the same
+    if (!operandReady && nesting + 1 <= kNestLimit && pos < text.size()) {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        const GscToken& t = u.tokenAt(sympos);
+        const GscToken& eq = u.tokenAt(pos);
+        const int at = eq.end;
+        if (t.kind == GscToken::Name && t.end == pos && keywordOf(this, t) == 0 && eq.end > pos
+            && eq.kind == GscToken::Other && eq.type == stOperator && eq.sym == QLatin1String("=") && at < n
+            && u.tokenAt(at).end > at && u.tokenAt(at).kind == GscToken::Other && u.tokenAt(at).type == stOperator
+            && (u.tokenAt(at).sym == QLatin1String("-") || u.tokenAt(at).sym == QLatin1String("+"))) {
+            int p = u.tokenAt(at).end;
+            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
+            const bool comment = p < n && u.tokenAt(p).kind == GscToken::Slash && u.tokenAt(p).end < n
+                                 && text.at(u.tokenAt(p).end) == QLatin1Char('/');
+            int q = comment ? u.tokenAt(p).end : p;
+            while (comment && q < n && !gscode::lineEndAt(text, q)) { // the comment's line, as nextline() reads it
+                const int before = q;
+                q = u.tokenAt(q).end;
+                if (q == before)
+                    ++q;
+            }
+            while (comment && q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                q = u.tokenAt(q).end;
+            const GscToken* f = comment && q < n ? &u.tokenAt(q) : nullptr;
+            if (comment && (q >= n || (f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and")
+                                       && !gscode::wordIs(*f, "or") && !gscode::wordIs(*f, "xor")
+                                       && !gscode::wordIs(*f, "mod")))) {
+                const double sign = u.tokenAt(at).sym == QLatin1String("-") ? -1 : 1;
+                ownContext();
+                resolved = nullptr;
+                context.grid = grid;
+                pos = at;
+                getsymbol(); // the sign
+                {
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // the comment
+                    getsymbol(); // and the symbol after it
+                }
+                current.value *= sign;
+                return true;
+            }
+        }
+    }
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
     if (!k && pos == unit().tokenAt(sympos).end && pos < text.size()) {

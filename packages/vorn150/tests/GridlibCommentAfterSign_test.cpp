@@ -110,4 +110,20 @@ TEST(CommentAfterSignInParts, ReadSkippedAndBelow)
     });
 }
 
+// read skipped (a loop with no pass, the rest of the pass an exit leaves, a Sub's body after its
+// return), the sign still works on the value held, which a new target assigned the same way after
+// it takes; an and or a mod below goes on with the value
+TEST(CommentAfterSignInParts, ValueHeldReadSkipping)
+{
+    runCommentRows({
+            {"y = 3\r\nfor i = 1 to 0\r\ny = - // x\r\nnext\r\nq = + // c\r\nq", 8, "11行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+            {"y = 3\r\nwhile 0\r\ny = - // x\r\nwend\r\nq = + // c\r\nq", 6, "11行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+            {"y = 3\r\nsub s()\r\nreturn 5\r\ny = - // x\r\nq = + // c\r\nreturn q\r\nend sub\r\ns() & y", 7, "13行目 : エラー：実行ステップ数の上限を超えました", "", "13行目 : ')'がありません", "", "13行目 : ')'がありません"},
+            {"y = 3\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\ny = - // x\r\nnext\r\nq = + // c\r\nq & y", 14, "12行目 : エラー：実行ステップ数の上限を超えました", "3-3|string", "", "3-3|string", ""},
+            {"y = 3\r\nif 0 then\r\ny = - // x\r\nand 1\r\nend\r\ny", 5, "11行目 : エラー：実行ステップ数の上限を超えました", "3|integer", "", "3|integer", ""},
+            {"y = 3\r\nif 0 then\r\ny = - // x\r\nmod 2\r\nend\r\ny", 5, "11行目 : エラー：実行ステップ数の上限を超えました", "3|integer", "", "3|integer", ""},
+            {"y = 'ab'\r\nfor i = 1 to 0\r\ny = -\r\n\r\n// x\r\n\r\nz = // q\r\nnext\r\nq = + // c\r\nq", 9, "15行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+    });
+}
+
 } // namespace
