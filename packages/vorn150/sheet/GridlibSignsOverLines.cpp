@@ -1,4 +1,5 @@
-// An assignment's value led by a sign whose operand stands on a later line.
+// An assignment's value led by a sign whose operand stands on a later line or is a comment, and
+// one whose first number (after a sign or not) is none.
 #include "Gridlib.h"
 #include "GridlibCode.h"
 #include "vorn150/Vorndefp.h"
@@ -123,6 +124,41 @@ bool TGridCalc::signOverLinesAfterEquals()
         declareFromCurrent(name);
         return true;
     };
+    auto badNumber = [this](int at) -> bool {
+        // "k = 4.5.6", "k = -\r\n4.5.6": the number that is none fails as it is read, on its
+        // line past the line ends before it; after a sign it is the sign's operand
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        int p = at, lines = 0;
+        auto overLines = [&] {
+            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+                ++lines;
+                p = u.tokenAt(p).end;
+            }
+        };
+        overLines();
+        if (p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::Other && u.tokenAt(p).type == stOperator
+            && (u.tokenAt(p).sym == QLatin1String("-") || u.tokenAt(p).sym == QLatin1String("+"))) {
+            p = u.tokenAt(p).end;
+            overLines();
+        }
+        if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind != GscToken::BadNumber)
+            return false;
+        TSymbol* e = nullptr;
+        if (!plainTarget(u.tokenAt(sympos), e))
+            return false;
+        // at the limit's edge the nesting fails first: left to the forms after this one
+        if (nesting + 1 > kNestLimit)
+            return false;
+        ownContext();
+        if (!e)
+            current.name = symbol; // the target read first, as a name is read
+        readerOnBody();
+        line += lines;
+        pos = p;
+        getsymbol(); // fails there
+        error(l("'%s' は数値ではありません", u.tokenAt(p).sym));
+    };
     GscUnit& u = unit();
     const GscToken& t = u.tokenAt(sympos);
     if (t.kind != GscToken::Name || t.type != stName || t.end != pos || keywordOf(this, t) != 0)
@@ -132,7 +168,7 @@ bool TGridCalc::signOverLinesAfterEquals()
         return false;
     const int lines = signsOverLinesAt(eq.end);
     if (lines == 0)
-        return commentOperand(eq.end);
+        return badNumber(eq.end) || commentOperand(eq.end);
     // a variable's name reads nothing that fails; the value's expression stands one deeper
     TSymbol* e = nullptr;
     if (!plainTarget(t, e))

@@ -356,7 +356,8 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // "k = 4.5.6": the value's first symbol, past line ends, a number that is none: it fails as
-    // it is read, run or read skipped, before anything of the value's nesting
+    // it is read, run or read skipped, before anything of the value's nesting. After a sign
+    // ("k = -4.5.6") the number is the sign's operand, read inside the value's nesting
     bool badNumberValue(Stmt& st, int nameEnd)
     {
         const GscToken& t = u.tokenAt(st.at);
@@ -366,9 +367,19 @@ struct TGridCalc::SubBuild::Builder {
         if (eq.end <= nameEnd || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
             return false;
         int p = eq.end, lines = 0;
-        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
-            ++lines;
+        auto overLines = [&] {
+            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+                ++lines;
+                p = u.tokenAt(p).end;
+            }
+        };
+        overLines();
+        bool signed_ = false;
+        if (p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::Other && u.tokenAt(p).type == stOperator
+            && (u.tokenAt(p).sym == QLatin1String("-") || u.tokenAt(p).sym == QLatin1String("+"))) {
+            signed_ = true;
             p = u.tokenAt(p).end;
+            overLines();
         }
         if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind != GscToken::BadNumber)
             return false;
@@ -377,9 +388,41 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         st.skipKeeps = true;
         st.skipNest = 2;
+        if (signed_)
+            st.groupNest = 1; // read skipped with no room for the value: the reader's
         st.subFails = badNumberError(u.tokenAt(p).sym);
         st.skipFails = true;
         st.failLines = lines;
+        return true;
+    }
+    // "y = - // x" in a block's or a loop's list: the comment is the sign's operand, read as an
+    // empty one, and leads the statement after it. Run, the reader's statement takes it in
+    // compiled form; read skipped, the reader reads it
+    bool commentSignValue(Stmt& st, int nameEnd)
+    {
+        const GscToken& t = u.tokenAt(st.at);
+        if (t.kind != GscToken::Name || t.end != nameEnd || TGridCalc::keywordOf(&c, t) != 0 || nameEnd >= n)
+            return false;
+        const GscToken& eq = u.tokenAt(nameEnd);
+        if (eq.end <= nameEnd || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
+            return false;
+        int p = eq.end;
+        if (p >= n)
+            return false;
+        const GscToken& sign = u.tokenAt(p);
+        if (sign.end <= p || sign.kind != GscToken::Other || sign.type != stOperator
+            || (sign.sym != QLatin1String("-") && sign.sym != QLatin1String("+")))
+            return false;
+        p = sign.end;
+        int lines = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n || !commentAt(p))
+            return false;
+        byReader(st, p, -1);
+        st.spanLines = lines;
         return true;
     }
     // its error, kept for as long as statements may name it
@@ -3799,6 +3842,8 @@ struct TGridCalc::SubBuild::Builder {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 if (!oneLine && badNumberValue(st, a.nameEnd))
+                    return true;
+                if (!oneLine && listTerm != kTop && listTerm != 0 && commentSignValue(st, a.nameEnd))
                     return true;
                 GscExpr* x = expr(a.exprStart, true);
                 // in a one-line if's part as in a block: nothing after it on its line but the not's operand

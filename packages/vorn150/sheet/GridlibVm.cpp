@@ -4002,7 +4002,7 @@ bool TGridCalc::compiledSkippedReturn()
 }
 
 // the value's first symbol after an "=" at pos, past line ends, a number that is none
-static bool badNumberAfterEquals(GscUnit& u, int pos, int n)
+static bool badNumberAfterEquals(GscUnit& u, int pos, int n, bool signed_ = false)
 {
     if (pos >= n)
         return false;
@@ -4012,6 +4012,17 @@ static bool badNumberAfterEquals(GscUnit& u, int pos, int n)
     int p = eq.end;
     while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
         p = u.tokenAt(p).end;
+    if (signed_) { // "y = -4.5.6": a sign first, the number its operand over line ends
+        if (p >= n)
+            return false;
+        const GscToken& s = u.tokenAt(p);
+        if (s.end <= p || s.kind != GscToken::Other || s.type != stOperator
+            || (s.sym != QLatin1String("-") && s.sym != QLatin1String("+")))
+            return false;
+        p = s.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+    }
     return p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::BadNumber;
 }
 
@@ -4032,6 +4043,67 @@ bool TGridCalc::compiledSkipAssign()
         pos = u.tokenAt(pos).end;
         getsymbol();
         return false; // not reached: the number fails as it is read
+    }
+    // after a sign the number is read as its operand, within the value's nesting
+    if (nesting + 1 <= kNestLimit && badNumberAfterEquals(unit(), pos, int(text.size()), true)) {
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(sympos);
+        if (t.kind != GscToken::Name || t.end != pos || keywordOf(this, t) != 0)
+            return false;
+        ownContext();
+        resolved = nullptr;
+        context.grid = grid;
+        pos = u.tokenAt(pos).end;
+        getsymbol(); // the sign
+        getsymbol();
+        return false; // not reached
+    }
+    // "y = - // x": the comment is the sign's operand, read as an empty one, then the symbol after
+    // its line, which ends the value where no operator goes on with it; the sign works on the
+    // value held all the same
+    if (!operandReady && nesting + 1 <= kNestLimit && pos < text.size()) {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        const GscToken& t = u.tokenAt(sympos);
+        const GscToken& eq = u.tokenAt(pos);
+        const int at = eq.end;
+        if (t.kind == GscToken::Name && t.end == pos && keywordOf(this, t) == 0 && eq.end > pos
+            && eq.kind == GscToken::Other && eq.type == stOperator && eq.sym == QLatin1String("=") && at < n
+            && u.tokenAt(at).end > at && u.tokenAt(at).kind == GscToken::Other && u.tokenAt(at).type == stOperator
+            && (u.tokenAt(at).sym == QLatin1String("-") || u.tokenAt(at).sym == QLatin1String("+"))) {
+            int p = u.tokenAt(at).end;
+            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
+            const bool comment = p < n && u.tokenAt(p).kind == GscToken::Slash && u.tokenAt(p).end < n
+                                 && text.at(u.tokenAt(p).end) == QLatin1Char('/');
+            int q = comment ? u.tokenAt(p).end : p;
+            while (comment && q < n && !gscode::lineEndAt(text, q)) { // the comment's line, as nextline() reads it
+                const int before = q;
+                q = u.tokenAt(q).end;
+                if (q == before)
+                    ++q;
+            }
+            while (comment && q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                q = u.tokenAt(q).end;
+            const GscToken* f = comment && q < n ? &u.tokenAt(q) : nullptr;
+            if (comment && (q >= n || (f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and")
+                                       && !gscode::wordIs(*f, "or") && !gscode::wordIs(*f, "xor")
+                                       && !gscode::wordIs(*f, "mod")))) {
+                const double sign = u.tokenAt(at).sym == QLatin1String("-") ? -1 : 1;
+                ownContext();
+                resolved = nullptr;
+                context.grid = grid;
+                pos = at;
+                getsymbol(); // the sign
+                {
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // the comment
+                    getsymbol(); // and the symbol after it
+                }
+                current.value *= sign;
+                return true;
+            }
+        }
     }
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);

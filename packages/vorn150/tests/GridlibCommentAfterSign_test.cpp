@@ -92,4 +92,38 @@ TEST(CommentAfterSign, Failing)
     });
 }
 
+// in parts read skipped (not taken, after a return); the comment after line ends; below it a line
+// led by an operator, which goes on from the value held, or by a "#"; a Sub as the target
+TEST(CommentAfterSignInParts, ReadSkippedAndBelow)
+{
+    runCommentRows({
+            {"y = 3\r\nif 0 then\r\ny = - // x\r\nend\r\ny", 5, "10行目 : エラー：実行ステップ数の上限を超えました", "3|integer", "", "3|integer", ""},
+            {"y = 3\r\nif 1 then\r\nc = 1\r\nelse\r\ny = -\r\n\r\n// x\r\nend\r\ny", 6, "14行目 : エラー：実行ステップ数の上限を超えました", "3|integer", "", "3|integer", ""},
+            {"y = 3\r\nif 1 then\r\nif 0 then\r\ny = - // x\r\nend\r\nc = 2\r\nend\r\ny & c", 7, "13行目 : エラー：実行ステップ数の上限を超えました", "32|string", "", "32|string", ""},
+            {"y = 3\r\nif 1 then\r\nreturn 3\r\ny = - // x\r\nend\r\ny", 6, "9行目 : エラー：実行ステップ数の上限を超えました", "3|integer", "", "3|integer", ""},
+            {"sub s(n As Variant)\r\nif n > 1 then\r\nn = - // x\r\nend\r\nreturn n\r\nend sub\r\nq = s(1) + s(2)\r\nq", 12, "13行目 : エラー：実行ステップ数の上限を超えました", "-1|double", "", "-1|double", ""},
+            {"y = 3\r\ndo\r\ny = + // x\r\nc = c + 1\r\nloop until c > 2\r\ny & c", 12, "11行目 : エラー：実行ステップ数の上限を超えました", "33|string", "", "33|string", ""},
+            {"y = 3\r\nif 1 then\r\ny = -\r\n// x\r\nend\r\ny", 5, "11行目 : エラー：実行ステップ数の上限を超えました", "-3|integer", "", "-3|integer", ""},
+            {"y = 3\r\nif 1 then\r\ny = - // x\r\n-1\r\nend\r\ny", 5, "11行目 : エラー：実行ステップ数の上限を超えました", "-4|integer", "", "-4|integer", ""},
+            {"y = 3\r\nif 1 then\r\ny = - // x\r\n#\r\nend\r\ny", 5, "10行目 : エラー：実行ステップ数の上限を超えました", "-3|integer", "", "-3|integer", ""},
+            {"y = 3\r\nif 1 then\r\nw = - // x\r\nend\r\ny", 4, "8行目 : エラー：実行ステップ数の上限を超えました", "", "8行目 : w：関数呼び出しに'('がありません", "", "8行目 : w：関数呼び出しに'('がありません"},
+    });
+}
+
+// read skipped (a loop with no pass, the rest of the pass an exit leaves, a Sub's body after its
+// return), the sign still works on the value held, which a new target assigned the same way after
+// it takes; an and or a mod below goes on with the value
+TEST(CommentAfterSignInParts, ValueHeldReadSkipping)
+{
+    runCommentRows({
+            {"y = 3\r\nfor i = 1 to 0\r\ny = - // x\r\nnext\r\nq = + // c\r\nq", 8, "11行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+            {"y = 3\r\nwhile 0\r\ny = - // x\r\nwend\r\nq = + // c\r\nq", 6, "11行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+            {"y = 3\r\nsub s()\r\nreturn 5\r\ny = - // x\r\nq = + // c\r\nreturn q\r\nend sub\r\ns() & y", 7, "13行目 : エラー：実行ステップ数の上限を超えました", "", "13行目 : ')'がありません", "", "13行目 : ')'がありません"},
+            {"y = 3\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\ny = - // x\r\nnext\r\nq = + // c\r\nq & y", 14, "12行目 : エラー：実行ステップ数の上限を超えました", "3-3|string", "", "3-3|string", ""},
+            {"y = 3\r\nif 0 then\r\ny = - // x\r\nand 1\r\nend\r\ny", 5, "11行目 : エラー：実行ステップ数の上限を超えました", "3|integer", "", "3|integer", ""},
+            {"y = 3\r\nif 0 then\r\ny = - // x\r\nmod 2\r\nend\r\ny", 5, "11行目 : エラー：実行ステップ数の上限を超えました", "3|integer", "", "3|integer", ""},
+            {"y = 'ab'\r\nfor i = 1 to 0\r\ny = -\r\n\r\n// x\r\n\r\nz = // q\r\nnext\r\nq = + // c\r\nq", 9, "15行目 : エラー：実行ステップ数の上限を超えました", "0|integer", "", "0|integer", ""},
+    });
+}
+
 } // namespace
