@@ -1400,6 +1400,24 @@ struct TGridCalc::SubBuild::Builder {
         st.fromLines = fromLines;
         st.at = at;
         st.lines = lines;
+        if (const GscHashHeld& h = u.hashHelds[at]; h.bad >= 0) {
+            // "k = # x 4.5.6": the number read for the "#" fails as "k = 4.5.6" does (badNumberValue),
+            // run or read skipped; one after a line end passed over is left as it was
+            const GscToken& over = u.tokenAt(u.tokenAt(h.bad).end);
+            if (over.kind != GscToken::LineEnd) {
+                const GscToken& bad = over.kind == GscToken::BadNumber ? over : u.tokenAt(over.end);
+                byReader(st, lineRest(h.resume), 1);
+                st.spanLines = before;
+                st.isAssign = true;
+                st.skipKeeps = true;
+                st.skipNest = 2;
+                st.groupNest = 1; // read inside the value's expression: with no room for it, the reader's
+                st.subFails = badNumberError(bad.sym);
+                st.skipFails = true;
+                st.failLines = before;
+                return true;
+            }
+        }
         readOverLines(st, resume, before + restLines, nest);
         return true;
     }
