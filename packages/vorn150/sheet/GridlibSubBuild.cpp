@@ -17,6 +17,8 @@ using gscode::wordIs;
 
 // a value with divisions above the member chains on its last line (GridlibMemberCode.cpp)
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
+int assignedGroupAt(GscUnit& u, int at, int& lines);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -1394,7 +1396,7 @@ struct TGridCalc::SubBuild::Builder {
         int restLines = 0, nest = 1;
         if (!gscHashHeldAt(u, at, resume, before)
             && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest))
-            return false;
+            return hashGroupAssign(st, at, lines);
         cleared(st);
         st.from = from;
         st.fromLines = fromLines;
@@ -1419,6 +1421,32 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         readOverLines(st, resume, before + restLines, nest);
+        return true;
+    }
+    // "x = # 'a' ( 2": the group after the symbol "#" passes over leads the value as in "x = ( 2"
+    // (openGroupAssign); the line ends before the "#" counted, the one it passes over not
+    bool hashGroupAssign(Stmt& st, int at, int lines)
+    {
+        int p = u.tokenAt(at).end < n ? u.tokenAt(u.tokenAt(at).end).end : n;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        int below = 0;
+        const int lead = p < n && u.tokenAt(p).kind == GscToken::Hash ? assignedGroupAt(u, at, below) : -1;
+        if (lead < 0)
+            return false;
+        Stmt kept = st;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        if (!signedOpenGroup(st, lead)) {
+            st = std::move(kept);
+            return false;
+        }
+        st.nextLines += below;
+        st.failLines += below;
         return true;
     }
     // the reader runs the statement, to next over spans line ends, and reads it skipping

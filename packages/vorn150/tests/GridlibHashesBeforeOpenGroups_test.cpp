@@ -1,6 +1,7 @@
 // "x = # 'a' ( 2\r\nx": "#" passes over the symbol after it (a line end there read raw, uncounted)
 // and the "(" after that, or a sign and then "(", leads the value as it stands: a group never
-// closed fails where its ")" should be, after what fails first inside it, as "x = ( 2" does.
+// closed fails where its ")" should be, after what fails first inside it, as "x = ( 2" does, run
+// or read skipping, in blocks and Subs.
 #include "TwoRunCases.h"
 
 #include <string>
@@ -69,10 +70,29 @@ TEST(HashesBeforeOpenGroups, WhatFailsFirstInside)
     }, "f");
 }
 
+TEST(HashesBeforeOpenGroups, InBlocksAndReadSkipping)
+{
+    runAlike({
+        {"for i = 1 to 2\r\nx = # 'a' ( 2\r\nnext\r\nx", "", "6行目 : ')'がありません"},
+        {"if x then\r\nx = # \r\n ( 1 / k\r\nend\r\nx", "", "6行目 : ゼロ除算エラー"},
+        // read skipping it fails at the close all the same, nothing looked up or divided
+        {"if 0 then\r\nx = # 'a' ( 2\r\nend\r\nx", "", "6行目 : ')'がありません"},
+        {"if x then\r\nk = 1\r\nelse\r\nx = # x - ( nope\r\nend\r\nx & k", "", "8行目 : ')'がありません"},
+        {"do\r\nexit do\r\nx = # ) ( 2, 3\r\nloop\r\nx", "", "6行目 : ')'がありません"},
+    });
+    // the line end passed over uncounted in the Sub's body too
+    runLocalAndGlobal({
+        {"sub f(n As Variant)\r\nif n then\r\nreturn n\r\nend\r\nx = # \r\n ( 2\r\nreturn x\r\nend sub\r\nf(1) & f(0)", "",
+         "6行目 : ')'がありません"},
+    }, "f");
+}
+
 TEST(HashesBeforeOpenGroups, AtEveryStepLimit)
 {
     const std::string a = kHead + "x = # 'a' ( 2\r\nx";
+    const std::string b = kHead + "for i = 1 to 2\r\nx = # 'a' ( 2\r\nnext\r\nx";
     runStepSweep({false, a.c_str(), "2 3 4", "", kClose5, "", kClose5});
+    runStepSweep({false, b.c_str(), "2 3 4 4 4 5", "", "6行目 : ')'がありません", "", "6行目 : ')'がありません"});
     for (bool global : {false, true})
         runStepSweep({global, "sub f(n As Variant)\r\nn = # 'a' ( n / 0\r\nreturn n\r\nend sub\r\nf(1)", "5 2", "",
                       "3行目 : ゼロ除算エラー", "", global ? "1行目 : Sub：f は定義済です " : "3行目 : ゼロ除算エラー"});
