@@ -4,7 +4,8 @@
 // the reader's operand reads nothing: the value it holds as the value starts stands for the
 // whole value (the target's own where it is a variable, else the one the statement before left). A line end so passed over is read raw,
 // uncounted, as the reader's count of lines knows nothing of it; a number after such a line end
-// ("x = #\r\n5") is the value.
+// ("x = #\r\n5"), a sign before it with it ("x = #\r\n- 5"), is the value; an operator word
+// there fails as an operator does ("x = # 'a' mod 2").
 #include "Gridlib.h"
 #include "GridlibCode.h"
 #include "GridlibCopy.h"
@@ -87,6 +88,24 @@ bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
         h.resume = empty.end;
         return true;
     }
+    if (empty.end > e && empty.kind == GscToken::Name && wordIn(empty, {"and", "or", "xor", "mod", "div"})) {
+        // "x = # 'a' mod 2": so is an operator word ("not" is read before the operand)
+        h.misplaced = true;
+        h.resume = empty.end;
+        return true;
+    }
+    if (empty.end > e && empty.end < n && empty.kind == GscToken::Other && empty.type == stOperator
+        && (empty.sym == QLatin1String("+") || empty.sym == QLatin1String("-"))) {
+        // "x = #\r\n- 2": a sign before such a number is read with it, the operand's own
+        const GscToken& num = u.tokenAt(empty.end);
+        if (num.kind != GscToken::Number || num.end <= empty.end)
+            return false;
+        h.number = e;
+        h.resume = num.end;
+        if (!endsValue(u, h.resume))
+            h.rest = empty.end;
+        return true;
+    }
     if (empty.kind == GscToken::Number && empty.end > e) {
         // "x = #\r\n5": the number after a line end passed over is the value
         h.number = e;
@@ -122,6 +141,18 @@ int linesBeforeHash(GscUnit& u, int at)
          p = u.tokenAt(p).end)
         ++lines;
     return lines;
+}
+
+// the number read as the value (h.number at its sign, where one leads it; sign 0 where none)
+const GscToken& heldNumber(GscUnit& u, const GscHashHeld& h, double& sign)
+{
+    const GscToken* t = &u.tokenAt(h.number);
+    sign = 0;
+    if (t->kind != GscToken::Number) {
+        sign = t->sym == QLatin1String("-") ? -1 : 1;
+        t = &u.tokenAt(t->end);
+    }
+    return *t;
 }
 
 // a value the held operand stands for as it is: a number, a text, or nothing held yet
@@ -239,11 +270,14 @@ bool TGridCalc::compiledHashHeld()
             error(QStringLiteral("式の構文エラー"));
         if (k) {
             if (h.number >= 0) {
-                const GscToken& num = u.tokenAt(h.number);
+                double sign = 0;
+                const GscToken& num = heldNumber(u, h, sign);
                 GscValue v;
                 v.type = num.numType;
                 v.value = num.number;
                 current = gscode::skippedLiteral(v);
+                if (sign != 0)
+                    current.value *= sign;
             }
             for (const GscSkipStep& st : k->steps) {
                 if (st.kind == GscSkipStep::Load)
@@ -317,11 +351,14 @@ bool TGridCalc::compiledHashHeld()
         pos = h.resume;
         if (h.number >= 0) {
             // read as a literal: a fresh value of the number's own type
-            const GscToken& num = u.tokenAt(h.number);
+            double sign = 0;
+            const GscToken& num = heldNumber(u, h, sign);
             symvalue.clear();
             symvalue.type = num.numType;
             symvalue.value = num.number;
             current = symvalue;
+            if (sign != 0)
+                current.value *= sign; // the sign's, on the operand alone
         }
         if (x) {
             if (!x->names.empty()) {

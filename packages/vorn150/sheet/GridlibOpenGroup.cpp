@@ -434,6 +434,21 @@ int assignedGroupAt(GscUnit& u, int at, int& lines)
         p = u.tokenAt(p).end;
         ++lines;
     }
+    // "x = # 'a' (1 + c": "#" passes over the symbol after it (a line end there read raw, uncounted)
+    // and the "(" after that, or a sign and then "(", is read as it stands
+    if (p < n && u.tokenAt(p).kind == GscToken::Hash && u.tokenAt(p).end > p && u.tokenAt(p).end < n) {
+        const int o = u.tokenAt(p).end;
+        const GscToken& over = u.tokenAt(o);
+        if (over.end <= o || over.end >= n || over.type == stNumber || over.kind == GscToken::BadNumber
+            || (over.sym.isEmpty() && over.kind != GscToken::String))
+            return -1;
+        const GscToken& t = u.tokenAt(over.end);
+        if (t.kind != GscToken::Other || t.end <= over.end
+            || !(t.type == stDelimiter ? t.sym == QLatin1String("(")
+                                        : t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))))
+            return -1;
+        return gscGroupLeads(u, over.end) ? over.end : -1;
+    }
     return gscGroupLeads(u, p) ? p : -1;
 }
 

@@ -19,6 +19,8 @@ using gscode::wordIs;
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // a value's last operand a name and its dot, only line ends after it (GridlibDotAtTextEnd.cpp)
 bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& end, int& lines);
+// an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
+int assignedGroupAt(GscUnit& u, int at, int& lines);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -1439,13 +1441,57 @@ struct TGridCalc::SubBuild::Builder {
         int restLines = 0, nest = 1;
         if (!gscHashHeldAt(u, at, resume, before)
             && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest))
-            return false;
+            return hashGroupAssign(st, at, lines);
         cleared(st);
         st.from = from;
         st.fromLines = fromLines;
         st.at = at;
         st.lines = lines;
+        if (const GscHashHeld& h = u.hashHelds[at]; h.bad >= 0) {
+            // "k = # x 4.5.6": the number read for the "#" fails as "k = 4.5.6" does (badNumberValue),
+            // run or read skipped; one after a line end passed over is left as it was
+            const GscToken& over = u.tokenAt(u.tokenAt(h.bad).end);
+            if (over.kind != GscToken::LineEnd) {
+                const GscToken& bad = over.kind == GscToken::BadNumber ? over : u.tokenAt(over.end);
+                byReader(st, lineRest(h.resume), 1);
+                st.spanLines = before;
+                st.isAssign = true;
+                st.skipKeeps = true;
+                st.skipNest = 2;
+                st.groupNest = 1; // read inside the value's expression: with no room for it, the reader's
+                st.subFails = badNumberError(bad.sym);
+                st.skipFails = true;
+                st.failLines = before;
+                return true;
+            }
+        }
         readOverLines(st, resume, before + restLines, nest);
+        return true;
+    }
+    // "x = # 'a' ( 2": the group after the symbol "#" passes over leads the value as in "x = ( 2"
+    // (openGroupAssign); the line ends before the "#" counted, the one it passes over not
+    bool hashGroupAssign(Stmt& st, int at, int lines)
+    {
+        int p = u.tokenAt(at).end < n ? u.tokenAt(u.tokenAt(at).end).end : n;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        int below = 0;
+        const int lead = p < n && u.tokenAt(p).kind == GscToken::Hash ? assignedGroupAt(u, at, below) : -1;
+        if (lead < 0)
+            return false;
+        Stmt kept = st;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        if (!signedOpenGroup(st, lead)) {
+            st = std::move(kept);
+            return false;
+        }
+        st.nextLines += below;
+        st.failLines += below;
         return true;
     }
     // the reader runs the statement, to next over spans line ends, and reads it skipping
