@@ -4518,6 +4518,10 @@ struct TGridCalc::SubRun {
         for (std::size_t k = 0; k < x.calls.size(); ++k)
             ents[names + k] = c.getvarFolded(x.calls[k].name.name, x.calls[k].name.folded, -1);
         const Entered entered(*this, st, st.kind == Stmt::Return);
+        // the calls nest from the value's own level, deep in its groups as the reader reads them
+        c.exprBase = c.nesting;
+        c.depthShift = 0;
+        c.leadShift = st.stmtContext;
         const int last = base + st.lines + st.spanLines;
         for (const std::size_t i : called)
             for (std::size_t n = 0; n < x.nodes.size(); ++n)
