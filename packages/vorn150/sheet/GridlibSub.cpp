@@ -5250,7 +5250,8 @@ struct TGridCalc::SubRun {
                 }
                 return;
             }
-        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
+        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure,
+                                     st.leadKind == Stmt::Expr ? 2 : 3)) {
             QString nowhere;
             if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
                 name = nowhere;
@@ -5997,8 +5998,11 @@ struct TGridCalc::SubRun {
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
     // the levels the reader stands below this statement's own as it reads the index. failure,
     // where given, takes a division by a literal zero in the index (its message, name empty).
+    // opening: where known, the levels the reader stands below the statement as it opens the
+    // index's first group; the groups opened straight after the list's "(" then go past deeper,
+    // one opened past the limit failing there, on its line (failure given).
     bool elementListFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
-                          QString* failure = nullptr)
+                          QString* failure = nullptr, int opening = 0)
     {
         const TSymbol* e = c.getvarFolded(lead.name, lead.folded, -1);
         if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
@@ -6016,6 +6020,11 @@ struct TGridCalc::SubRun {
             return false;
         const int listOpen = p;
         lines = 0;
+        // "t(((…(n)…)) # 1)": while only "(" has been read, each group stands one level deeper than
+        // the one around it, nothing between. Past the levels to spare, the run's innermost group
+        // holds its one plain operand and then only closes.
+        bool run = opening > 0 && failure;
+        bool pastSpare = false, operandRead = false;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0, outerComparisons = 0;
@@ -6030,6 +6039,20 @@ struct TGridCalc::SubRun {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return false;
+            if (run && !delim(t, "("))
+                run = false;
+            if (pastSpare && !run && depth > 0) {
+                if (delim(t, ")")) {
+                    if (c.nesting + deeper + depth - 1 <= kNestLimit)
+                        pastSpare = false;
+                } else if (operandRead || t.sym.startsWith(QLatin1Char('.')) || word(t, "mod") || word(t, "not")
+                           || word(t, "and") || word(t, "or") || word(t, "xor")
+                           || !(t.kind == GscToken::Number || t.kind == GscToken::String
+                                || (t.kind == GscToken::Name && t.type == stName && keywordOf(&c, t) == 0))) {
+                    return false;
+                }
+                operandRead = true;
+            }
             // a comment straight after an operand ends the reader's index: it wants the ")" there,
             // on the comment's line; elsewhere (after a sign, inside parentheses) it reads on
             if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
@@ -6133,8 +6156,20 @@ struct TGridCalc::SubRun {
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
             } else if (delim(t, "(")) {
-                if (c.nesting + deeper + ++depth > kNestLimit)
-                    return false;
+                if (c.nesting + deeper + ++depth > kNestLimit) {
+                    if (!run)
+                        return false;
+                    if (c.nesting + opening + depth > kNestLimit) {
+                        // the reader fails once it holds the symbol inside, on that symbol's line
+                        const GscToken& in = u.tokenAt(t.end);
+                        if (t.end >= n || in.end <= t.end || in.kind == GscToken::LineEnd || in.kind == GscToken::Slash)
+                            return false;
+                        name.clear();
+                        *failure = QStringLiteral("エラー：式の入れ子が深すぎます");
+                        return true;
+                    }
+                    pastSpare = true;
+                }
                 outside.push_back(comparisons);
                 comparisons = 0;
             } else if (delim(t, ")")) {
