@@ -5237,8 +5237,11 @@ struct TGridCalc::SubRun {
             if (!leadPrefixPlain(st))
                 return;
             // "y = 1 & g(x,\r\n// c\r\nx)": a comment in the Sub's list after them, as where it leads
-            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure)
-                && !argsCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 7, lines, name, failure)
+            // (the list an operand: a return's a level deeper still, whatever the operators)
+            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure,
+                                  st.leadKind == Stmt::Return ? 4 : 3)
+                && !argsCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 7, lines, name, failure,
+                                     st.leadKind == Stmt::Return ? 4 : 3)
                 && !operandCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, lines, name, failure)) {
                 // "y = k & h(,\r\n1)": the Sub's call after them as where it leads
                 const int open = leadListOpens(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName);
@@ -5256,7 +5259,8 @@ struct TGridCalc::SubRun {
             if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
                 name = nowhere;
                 failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
-            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure)
+            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure,
+                                         st.leadKind == Stmt::Expr ? 2 : 3)
                        && !operandCommentFails(st.leadKind, st.at, from, st.leadName, lines, name, failure)) {
                 const int open = leadListOpens(st.leadKind, st.at, from, st.leadName);
                 if (open >= 0 && open < c.text.size()) {
@@ -5371,8 +5375,10 @@ struct TGridCalc::SubRun {
     // wants the list's ")" there, on that symbol's line. The arguments before it plain
     // variables and literals, the first found nowhere failing first, on its line. A "#" after
     // one whose symbol ends it (hashEndsIndex) wants the ")" there too.
+    // opening, where known: the levels the reader stands below the statement as it opens an
+    // argument's first group (groupedArgument).
     bool argsCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
-                          QString& failure)
+                          QString& failure, int opening = 0)
     {
         const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
         if (!fn || fn->type != symFunction || fn->text.isEmpty() || c.subDeclOf(*fn)->params.size() <= 1
@@ -5440,6 +5446,14 @@ struct TGridCalc::SubRun {
                 p = t.end;
                 continue;
             }
+            if (opening > 0 && t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String("(")) {
+                const int q = groupedArgument(p, opening, name, failure);
+                if (q <= 0)
+                    return q == 0;
+                argStart = false;
+                p = q;
+                continue;
+            }
             if (t.kind == GscToken::Name) {
                 if (const int o = plainOperandName(t, n, name); o <= 0)
                     return o == 0;
@@ -5451,6 +5465,55 @@ struct TGridCalc::SubRun {
             p = t.end;
         }
         return false;
+    }
+
+    // "h(((n)) # 1)": an argument of groups, one straight inside another, holding one plain
+    // operand. The reader reads each a level below the one around it, the first opening levels
+    // below the statement; one opened past the limit fails once the symbol inside it is held.
+    // Returns where the argument ends; 0 where the reader fails in it (a name found nowhere in
+    // name, else failure), -1 for any other form.
+    int groupedArgument(int p, int opening, QString& name, QString& failure)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        const auto delim = [](const GscToken& t, const char* d) {
+            return t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(d);
+        };
+        int groups = 0;
+        while (p < n && u.tokenAt(p).end > p && delim(u.tokenAt(p), "(")) {
+            const int in = u.tokenAt(p).end;
+            if (c.nesting + opening + ++groups > kNestLimit) {
+                const GscToken& s = u.tokenAt(in);
+                if (in >= n || s.end <= in || s.kind == GscToken::LineEnd || s.kind == GscToken::Slash)
+                    return -1;
+                name.clear();
+                failure = QStringLiteral("エラー：式の入れ子が深すぎます");
+                return 0;
+            }
+            p = in;
+        }
+        if (p >= n)
+            return -1;
+        const GscToken& o = u.tokenAt(p);
+        if (o.end <= p)
+            return -1;
+        if (o.kind == GscToken::Name) {
+            for (const char* w : {"mod", "not", "and", "or", "xor"})
+                if (o.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                    return -1;
+            if (const int k = plainOperandName(o, n, name); k <= 0)
+                return k == 0 ? 0 : -1;
+        } else if (!((o.kind == GscToken::Number && !o.sym.startsWith(QLatin1Char('.'))) || o.kind == GscToken::String
+                     || o.kind == GscToken::TrueName || o.kind == GscToken::FalseName)) {
+            return -1;
+        }
+        p = o.end;
+        for (; groups > 0; --groups) {
+            if (p >= n || u.tokenAt(p).end <= p || !delim(u.tokenAt(p), ")"))
+                return -1;
+            p = u.tokenAt(p).end;
+        }
+        return p;
     }
 
     // "return k(n - # 3 and n // c\r\n)", "return k(n 'a\r\n)": in the list of a Sub taking

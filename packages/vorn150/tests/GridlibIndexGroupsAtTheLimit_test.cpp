@@ -1,8 +1,9 @@
-// "y = t(((…(n)…)) # 1)": a text's index opened by groups straight after its "(", near the
-// nesting limit. The reader reads the groups one level below another, so the index reads up to
-// its last depth, failing where it ends early or at a name found nowhere, and fails one deeper
-// at the group past the limit, on the line of the symbol inside it. A statement standing alone
-// reads its list a level less deep. Local and global Subs, each run twice.
+// "y = t(((…(n)…)) # 1)", "y = h(((…(n)…)) # 1)": a text's index opened by groups straight
+// after its "(", or a Sub's argument of groups, near the nesting limit. The reader reads the
+// groups one level below another, so the list reads up to its last depth, failing where it ends
+// early or at a name found nowhere, and fails one deeper at the group past the limit, on the
+// line of the symbol inside it. A statement standing alone reads its list a level less deep.
+// Local and global Subs, each run twice.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,12 @@ struct Form {
     const char* defined = nullptr; // where the form defines a Sub: the second global run's error
 };
 
-void runForms(const std::vector<Form>& forms)
+void runForms(const std::vector<Form>& forms, const char* head = kText)
 {
     std::vector<std::string> scripts;
     for (const Form& f : forms)
         for (int k : {f.fits, f.fits + 1})
-            scripts.push_back(kText + nestedText(f.text, k));
+            scripts.push_back(head + nestedText(f.text, k));
     std::vector<TwoRunCase> cases;
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         const Form& f = forms[i / 2];
@@ -94,6 +95,40 @@ TEST(IndexGroupsAtTheLimit, OtherReadingsBesideTheGroups)
     });
 }
 
+// h returns its argument, g its second; the form starts on line 8
+const char* const kSubs = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub g(a As Variant, b As Variant)\r\nreturn b\r\nend sub\r\n"
+                          "n = 1\r\n";
+
+// the same with an argument of a Sub's call: its groups and the one plain operand in them
+TEST(IndexGroupsAtTheLimit, SubArgumentsOfGroups)
+{
+    const char* defined = "1行目 : Sub：h は定義済です ";
+    const char* hWanted = "8行目 : h：関数呼び出しに')'がありません";
+    const char* gWanted = "8行目 : g：関数呼び出しに')'がありません";
+    const char* deep8 = "8行目 : エラー：式の入れ子が深すぎます";
+    const char* deep9 = "9行目 : エラー：式の入れ子が深すぎます";
+    const char* nowhere = "8行目 : エラー：nope は未定義です";
+    runForms({
+        {"y = h([[n]] # 1)\r\ny", 397, "", hWanted, deep8, defined},
+        {"return g(n, [[n]] # x y)", 397, "", gWanted, deep8, defined},
+        {"h([[n]] #\r\n1)", 398, "", hWanted, deep8, defined},
+        {"if h([[n]] # 1) then\r\nend if", 397, "", hWanted, deep8, defined},
+        {"y = g([[n]], nope)\r\ny", 397, "", nowhere, deep8, defined},
+        // the comment's name below, the groups past the limit on the statement's line
+        {"y = g([['a']], // c\r\n+ nope)\r\ny", 397, "", "9行目 : エラー：nope は未定義です", deep8, defined},
+        {"y = n & h([[n]] # 1)\r\ny", 397, "", hWanted, deep8, defined},
+        {"return n + g([[n]] # 1)", 396, "", gWanted, deep8, defined},
+        {"for i = 1 to 2\r\ny = g(i, [[i]] # 1)\r\nnext", 396, "", "9行目 : g：関数呼び出しに')'がありません", deep9, defined},
+        {"sub f()\r\nreturn h([[n]] # 1)\r\nend sub\r\nf()", 396, "", "9行目 : h：関数呼び出しに')'がありません", deep9,
+         defined},
+        {"y = h([[n]] # x)\r\ny", 397, "1|integer", "", deep8, defined},
+        // read otherwise: an operator or a line end in the deepest, a literal after the groups
+        {"y = h([[n + 1]] # 1)\r\ny", 397, "", hWanted, deep8, defined},
+        {"y = h([[\r\nn]] # 1)\r\ny", 397, "", "9行目 : h：関数呼び出しに')'がありません", deep9, defined},
+        {"y = h([[n]] 1)\r\ny", 397, "", hWanted, deep8, defined},
+    }, kSubs);
+}
+
 // the step limit met before the statement, at it, then the groups
 TEST(IndexGroupsAtTheLimit, StepLimitBeforeTheGroups)
 {
@@ -101,6 +136,9 @@ TEST(IndexGroupsAtTheLimit, StepLimitBeforeTheGroups)
     const std::string inSub = kText + nestedText("sub f()\r\nreturn t([[n]] # 1)\r\nend sub\r\nf()", 397);
     runStepSweep({false, returned.c_str(), "2 3 4 4", "", kDeep4, "", kDeep4});
     runStepSweep({false, inSub.c_str(), "2 3 4 7 5 5", "", kDeep5, "", kDeep5});
+    const std::string argument = kSubs + nestedText("return g(n, [[n]] # x y)", 398);
+    runStepSweep({false, argument.c_str(), "4 7 8 8", "", "8行目 : エラー：式の入れ子が深すぎます", "",
+                  "8行目 : エラー：式の入れ子が深すぎます"});
 }
 
 } // namespace
