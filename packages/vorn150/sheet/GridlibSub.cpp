@@ -2277,6 +2277,7 @@ struct TGridCalc::SubRun {
         if (!fits(st, reach)) {
             deepAtOnce(st);
             plainTooDeep(st);
+            leadElementDeep(st);
             if (st.kind == Stmt::If)
                 deepCondition(st);
         }
@@ -5074,6 +5075,22 @@ struct TGridCalc::SubRun {
         QString name, failure;
         if (elementListFails(st.kind, st.at, valueFrom(st), cl.name, 0, lines, name, &failure))
             failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
+    }
+
+    // "y = t(((…(n)…)),\r\n1)" too deep for the compiled value: the value led by a text or an
+    // array whose index opens groups straight after its "(" past the nesting limit. The reader
+    // fails at the group past it, before anything in the index is read.
+    [[gnu::noinline]] void leadElementDeep(const Stmt& st)
+    {
+        const GscCall* lead = leadListOverLines(st);
+        if (!lead || (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
+            return;
+        int lines = 0;
+        QString name, failure;
+        if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 0, lines, name, &failure,
+                             st.kind == Stmt::Expr ? 2 : 3)
+            && failure == QLatin1String("エラー：式の入れ子が深すぎます"))
+            failAtOnce(st, lines, QString(), failure);
     }
 
     // "return g(n, // c\r\n+ nope)": the value led by a Sub's call whose argument starts with a

@@ -62,6 +62,7 @@ TEST(IndexGroupsAtTheLimit, EachLeadAtItsLastDepthAndOneDeeper)
         {"y = t([['a']] // c\r\n)\r\ny", 397, "", kWanted4, kDeep4},
         {"y = t([[nope]] # 1)\r\ny", 397, "", "4行目 : エラー：nope は未定義です", kDeep4},
         {"y = t([[n]] + nope)\r\ny", 397, "", "4行目 : エラー：nope は未定義です", kDeep4},
+        {"return t([[n]],\r\n1)", 397, "", kWanted4, kDeep4},
         // read on: the value, and one deeper the groups fail all the same
         {"y = t([[n]] # x)\r\ny", 397, "b|string", "", kDeep4},
     });
@@ -73,6 +74,7 @@ TEST(IndexGroupsAtTheLimit, StatementsInABlockOrASubStandADepthLess)
     runForms({
         {"for i = 1 to 2\r\ny = t([[i]] # 1)\r\nnext\r\ny", 396, "", kWanted5, kDeep5},
         {"if k then\r\ny = t([[n]] # 1)\r\nend if\r\ny", 396, "", kWanted5, kDeep5},
+        {"for i = 1 to 2\r\ny = t([[n]]) & nope\r\nnext", 396, "", "5行目 : エラー：nope は未定義です", kDeep5},
         {"while k < 3\r\nk = k + 1\r\ny = t([[n]],\r\nk)\r\nwend\r\ny", 396, "", "6行目 : )がありません",
          "6行目 : エラー：式の入れ子が深すぎます"},
         {"sub f()\r\nreturn t([[n]] # 1)\r\nend sub\r\nf()", 396, "", kWanted5, kDeep5, defined},
