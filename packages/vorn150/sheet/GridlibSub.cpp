@@ -6236,18 +6236,19 @@ struct TGridCalc::SubRun {
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
             } else if (delim(t, "(")) {
-                if (c.nesting + deeper + ++depth > kNestLimit) {
+                ++depth;
+                if (run && c.nesting + opening + depth > kNestLimit) {
+                    // the reader fails once it holds the symbol inside, on that symbol's line
+                    const GscToken& in = u.tokenAt(t.end);
+                    if (t.end >= n || in.end <= t.end || in.kind == GscToken::LineEnd || in.kind == GscToken::Slash)
+                        return false;
+                    name.clear();
+                    *failure = QStringLiteral("エラー：式の入れ子が深すぎます");
+                    return true;
+                }
+                if (c.nesting + deeper + depth > kNestLimit) {
                     if (!run)
                         return false;
-                    if (c.nesting + opening + depth > kNestLimit) {
-                        // the reader fails once it holds the symbol inside, on that symbol's line
-                        const GscToken& in = u.tokenAt(t.end);
-                        if (t.end >= n || in.end <= t.end || in.kind == GscToken::LineEnd || in.kind == GscToken::Slash)
-                            return false;
-                        name.clear();
-                        *failure = QStringLiteral("エラー：式の入れ子が深すぎます");
-                        return true;
-                    }
                     pastSpare = true;
                 }
                 outside.push_back(comparisons);
