@@ -2277,6 +2277,7 @@ struct TGridCalc::SubRun {
         if (!fits(st, reach)) {
             deepAtOnce(st);
             plainTooDeep(st);
+            leadElementDeep(st);
             if (st.kind == Stmt::If)
                 deepCondition(st);
         }
@@ -5265,6 +5266,22 @@ struct TGridCalc::SubRun {
             failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
+    // "y = t(((…(n)…)),\r\n1)" too deep for the compiled value: the value led by a text or an
+    // array whose index opens groups straight after its "(" past the nesting limit. The reader
+    // fails at the group past it, before anything in the index is read.
+    [[gnu::noinline]] void leadElementDeep(const Stmt& st)
+    {
+        const GscCall* lead = leadListOverLines(st);
+        if (!lead || (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
+            return;
+        int lines = 0;
+        QString name, failure;
+        if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 0, lines, name, &failure,
+                             st.kind == Stmt::Expr ? 2 : 3)
+            && failure == QLatin1String("エラー：式の入れ子が深すぎます"))
+            failAtOnce(st, lines, QString(), failure);
+    }
+
     // "return g(n, // c\r\n+ nope)": the value led by a Sub's call whose argument starts with a
     // comment, read as the reader reads it (argsCommentFails): the name it fails at found nowhere
     [[gnu::noinline]] void leadArgsComment(const Stmt& st)
@@ -5426,8 +5443,11 @@ struct TGridCalc::SubRun {
             if (!leadPrefixPlain(st))
                 return;
             // "y = 1 & g(x,\r\n// c\r\nx)": a comment in the Sub's list after them, as where it leads
-            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure)
-                && !argsCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 7, lines, name, failure)
+            // (the list an operand: a return's a level deeper still, whatever the operators)
+            if (!elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure,
+                                  st.leadKind == Stmt::Return ? 4 : 3)
+                && !argsCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 7, lines, name, failure,
+                                     st.leadKind == Stmt::Return ? 4 : 3)
                 && !operandCommentFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, lines, name, failure)) {
                 // "y = k & h(,\r\n1)": the Sub's call after them as where it leads
                 const int open = leadListOpens(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName);
@@ -5439,12 +5459,14 @@ struct TGridCalc::SubRun {
                 }
                 return;
             }
-        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
+        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure,
+                                     st.leadKind == Stmt::Expr ? 2 : 3)) {
             QString nowhere;
             if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
                 name = nowhere;
                 failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
-            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure)
+            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure,
+                                         st.leadKind == Stmt::Expr ? 2 : 3)
                        && !operandCommentFails(st.leadKind, st.at, from, st.leadName, lines, name, failure)) {
                 const int open = leadListOpens(st.leadKind, st.at, from, st.leadName);
                 if (open >= 0 && open < c.text.size()) {
@@ -5559,8 +5581,10 @@ struct TGridCalc::SubRun {
     // wants the list's ")" there, on that symbol's line. The arguments before it plain
     // variables and literals, the first found nowhere failing first, on its line. A "#" after
     // one whose symbol ends it (hashEndsIndex) wants the ")" there too.
+    // opening, where known: the levels the reader stands below the statement as it opens an
+    // argument's first group (groupedArgument).
     bool argsCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
-                          QString& failure)
+                          QString& failure, int opening = 0)
     {
         const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
         if (!fn || fn->type != symFunction || fn->text.isEmpty() || c.subDeclOf(*fn)->params.size() <= 1
@@ -5628,6 +5652,14 @@ struct TGridCalc::SubRun {
                 p = t.end;
                 continue;
             }
+            if (opening > 0 && t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String("(")) {
+                const int q = groupedArgument(p, opening, name, failure);
+                if (q <= 0)
+                    return q == 0;
+                argStart = false;
+                p = q;
+                continue;
+            }
             if (t.kind == GscToken::Name) {
                 if (const int o = plainOperandName(t, n, name); o <= 0)
                     return o == 0;
@@ -5639,6 +5671,55 @@ struct TGridCalc::SubRun {
             p = t.end;
         }
         return false;
+    }
+
+    // "h(((n)) # 1)": an argument of groups, one straight inside another, holding one plain
+    // operand. The reader reads each a level below the one around it, the first opening levels
+    // below the statement; one opened past the limit fails once the symbol inside it is held.
+    // Returns where the argument ends; 0 where the reader fails in it (a name found nowhere in
+    // name, else failure), -1 for any other form.
+    int groupedArgument(int p, int opening, QString& name, QString& failure)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        const auto delim = [](const GscToken& t, const char* d) {
+            return t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(d);
+        };
+        int groups = 0;
+        while (p < n && u.tokenAt(p).end > p && delim(u.tokenAt(p), "(")) {
+            const int in = u.tokenAt(p).end;
+            if (c.nesting + opening + ++groups > kNestLimit) {
+                const GscToken& s = u.tokenAt(in);
+                if (in >= n || s.end <= in || s.kind == GscToken::LineEnd || s.kind == GscToken::Slash)
+                    return -1;
+                name.clear();
+                failure = QStringLiteral("エラー：式の入れ子が深すぎます");
+                return 0;
+            }
+            p = in;
+        }
+        if (p >= n)
+            return -1;
+        const GscToken& o = u.tokenAt(p);
+        if (o.end <= p)
+            return -1;
+        if (o.kind == GscToken::Name) {
+            for (const char* w : {"mod", "not", "and", "or", "xor"})
+                if (o.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                    return -1;
+            if (const int k = plainOperandName(o, n, name); k <= 0)
+                return k == 0 ? 0 : -1;
+        } else if (!((o.kind == GscToken::Number && !o.sym.startsWith(QLatin1Char('.'))) || o.kind == GscToken::String
+                     || o.kind == GscToken::TrueName || o.kind == GscToken::FalseName)) {
+            return -1;
+        }
+        p = o.end;
+        for (; groups > 0; --groups) {
+            if (p >= n || u.tokenAt(p).end <= p || !delim(u.tokenAt(p), ")"))
+                return -1;
+            p = u.tokenAt(p).end;
+        }
+        return p;
     }
 
     // "return k(n - # 3 and n // c\r\n)", "return k(n 'a\r\n)": in the list of a Sub taking
@@ -6186,8 +6267,11 @@ struct TGridCalc::SubRun {
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
     // the levels the reader stands below this statement's own as it reads the index. failure,
     // where given, takes a division by a literal zero in the index (its message, name empty).
+    // opening: where known, the levels the reader stands below the statement as it opens the
+    // index's first group; the groups opened straight after the list's "(" then go past deeper,
+    // one opened past the limit failing there, on its line (failure given).
     bool elementListFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
-                          QString* failure = nullptr)
+                          QString* failure = nullptr, int opening = 0)
     {
         const TSymbol* e = c.getvarFolded(lead.name, lead.folded, -1);
         if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
@@ -6205,6 +6289,11 @@ struct TGridCalc::SubRun {
             return false;
         const int listOpen = p;
         lines = 0;
+        // "t(((…(n)…)) # 1)": while only "(" has been read, each group stands one level deeper than
+        // the one around it, nothing between. Past the levels to spare, the run's innermost group
+        // holds its one plain operand and then only closes.
+        bool run = opening > 0 && failure;
+        bool pastSpare = false, operandRead = false;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0, outerComparisons = 0;
@@ -6219,6 +6308,20 @@ struct TGridCalc::SubRun {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return false;
+            if (run && !delim(t, "("))
+                run = false;
+            if (pastSpare && !run && depth > 0) {
+                if (delim(t, ")")) {
+                    if (c.nesting + deeper + depth - 1 <= kNestLimit)
+                        pastSpare = false;
+                } else if (operandRead || t.sym.startsWith(QLatin1Char('.')) || word(t, "mod") || word(t, "not")
+                           || word(t, "and") || word(t, "or") || word(t, "xor")
+                           || !(t.kind == GscToken::Number || t.kind == GscToken::String
+                                || (t.kind == GscToken::Name && t.type == stName && keywordOf(&c, t) == 0))) {
+                    return false;
+                }
+                operandRead = true;
+            }
             // a comment straight after an operand ends the reader's index: it wants the ")" there,
             // on the comment's line; elsewhere (after a sign, inside parentheses) it reads on
             if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
@@ -6322,8 +6425,21 @@ struct TGridCalc::SubRun {
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
             } else if (delim(t, "(")) {
-                if (c.nesting + deeper + ++depth > kNestLimit)
-                    return false;
+                ++depth;
+                if (run && c.nesting + opening + depth > kNestLimit) {
+                    // the reader fails once it holds the symbol inside, on that symbol's line
+                    const GscToken& in = u.tokenAt(t.end);
+                    if (t.end >= n || in.end <= t.end || in.kind == GscToken::LineEnd || in.kind == GscToken::Slash)
+                        return false;
+                    name.clear();
+                    *failure = QStringLiteral("エラー：式の入れ子が深すぎます");
+                    return true;
+                }
+                if (c.nesting + deeper + depth > kNestLimit) {
+                    if (!run)
+                        return false;
+                    pastSpare = true;
+                }
                 outside.push_back(comparisons);
                 comparisons = 0;
             } else if (delim(t, ")")) {
