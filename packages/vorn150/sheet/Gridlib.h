@@ -342,6 +342,7 @@ private:
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool nowhereLeadsValue(); // "y = nope & …": the value's first name found nowhere, fails there
     bool plainTarget(const GscToken& t, TSymbol*& e); // a variable or nothing, as the reader reads a target
+    bool readHeldTarget(TSymbol* e); // that target read before a value the reader holds
     bool signOverLinesAfterEquals(); // "y = -\r\n-1": a sign as the operand of a sign
     int signsOverLinesAt(int at); // a sign, line ends, a sign: how many line ends, or 0
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)

@@ -323,20 +323,8 @@ bool TGridCalc::compiledHashHeld()
             return false;
     }
     const QString name = symbol;
-    ownContext();
-    resolved = nullptr;
-    current.name = symbol;
-    if (memberTable(context) != this)
+    if (!readHeldTarget(e) || (e && x && h.number < 0 && !heldPlain(current)))
         return false;
-    if (e) {
-        resolved = e;
-        loadsym(e);
-        current.index = -1;
-        symtype = symVariable;
-        readprop();
-        if (x && h.number < 0 && !heldPlain(current))
-            return false;
-    }
     const TSymbol ctx = context;
     {
         line += linesBeforeHash(u, t.end);

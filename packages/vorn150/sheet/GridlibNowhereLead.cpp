@@ -52,6 +52,26 @@
     return true;
 }
 
+// The target of an assignment whose value the reader holds, read as it reads it: the script's
+// own context taken, then the variable e loaded (null: a name found nowhere). False where that
+// context's members are not this calculator's.
+bool TGridCalc::readHeldTarget(TSymbol* e)
+{
+    ownContext();
+    resolved = nullptr;
+    current.name = symbol;
+    if (memberTable(context) != this)
+        return false;
+    if (e) {
+        resolved = e;
+        loadsym(e);
+        current.index = -1;
+        symtype = symVariable;
+        readprop();
+    }
+    return true;
+}
+
 // An assignment's target read as the reader reads it: a variable holding a plain value, or
 // nothing (e null); false where it is anything else, or a Sub would be called for it.
 bool TGridCalc::plainTarget(const GscToken& t, TSymbol*& e)

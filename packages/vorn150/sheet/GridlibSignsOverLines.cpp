@@ -90,20 +90,8 @@ bool TGridCalc::signOverLinesAfterEquals()
         if (!e && !plain(current))
             return false;
         const QString name = symbol;
-        ownContext();
-        resolved = nullptr;
-        current.name = symbol;
-        if (memberTable(context) != this)
+        if (!readHeldTarget(e) || (e && !plain(current)))
             return false;
-        if (e) {
-            resolved = e;
-            loadsym(e);
-            current.index = -1;
-            symtype = symVariable;
-            readprop();
-            if (!plain(current))
-                return false;
-        }
         const TSymbol ctx = context;
         {
             GscDeeper nest(nesting); // the value's expression

@@ -307,19 +307,43 @@ struct TGridCalc::SubBuild::Builder {
         deepRunAfterPlain(st, valueAt, 3);
         return true;
     }
+    // the end of a "+" or "-" standing at at; -1 where none does
+    int signEnd(int at) const
+    {
+        if (at >= n)
+            return -1;
+        const GscToken& t = u.tokenAt(at);
+        const bool is = t.kind == GscToken::Other && t.type == stOperator
+                        && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        return is && t.end > at ? t.end : -1;
+    }
+    // where the line ends from p stop, counted into lines
+    int pastLineEnds(int p, int& lines) const
+    {
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        return p;
+    }
+    // "k = …": where the value starts after the "=" of a plain name's assignment, the name
+    // ending at nameEnd; -1 where the statement is none
+    int valueAfterName(const Stmt& st, int nameEnd) const
+    {
+        const GscToken& t = u.tokenAt(st.at);
+        if (t.kind != GscToken::Name || t.end != nameEnd || TGridCalc::keywordOf(&c, t) != 0 || nameEnd >= n)
+            return -1;
+        const GscToken& eq = u.tokenAt(nameEnd);
+        if (eq.end <= nameEnd || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
+            return -1;
+        return eq.end;
+    }
     // "y = - -1": the operand after the value's sign is a sign, which no operand starts with:
     // it fails there wherever it is read, running or skipping; the reader reads it
     bool signedSign(Stmt& st, const GscAssign& a)
     {
-        auto sign = [this](int at) {
-            if (at >= n)
-                return -1;
-            const GscToken& t = u.tokenAt(at);
-            const bool is = t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
-            return is && t.end > at ? t.end : -1;
-        };
-        const int next = sign(a.exprStart);
-        if (next < 0 || sign(next) < 0)
+        const int next = signEnd(a.exprStart);
+        if (next < 0 || signEnd(next) < 0)
             return false;
         byReader(st, lineRest(next), -1);
         st.isAssign = true;
@@ -329,22 +353,11 @@ struct TGridCalc::SubBuild::Builder {
     // fails there on that line, run (compiledAssign) or read skipped (compiledSkipAssign)
     bool signedSignBelow(Stmt& st, const GscAssign& a)
     {
-        auto sign = [this](int at) {
-            if (at >= n)
-                return -1;
-            const GscToken& t = u.tokenAt(at);
-            const bool is = t.kind == GscToken::Other && t.type == stOperator
-                            && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
-            return is && t.end > at ? t.end : -1;
-        };
-        int p = sign(a.exprStart), lines = 0;
+        int p = signEnd(a.exprStart), lines = 0;
         if (p < 0)
             return false;
-        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
-            ++lines;
-            p = u.tokenAt(p).end;
-        }
-        if (lines == 0 || sign(p) < 0)
+        p = pastLineEnds(p, lines);
+        if (lines == 0 || signEnd(p) < 0)
             return false;
         byReader(st, lineRest(p), 1);
         st.spanLines = lines; // the statement after it is read from the second sign's line
@@ -362,27 +375,14 @@ struct TGridCalc::SubBuild::Builder {
     // ("k = -4.5.6") the number is the sign's operand, read inside the value's nesting
     bool badNumberValue(Stmt& st, int nameEnd)
     {
-        const GscToken& t = u.tokenAt(st.at);
-        if (t.kind != GscToken::Name || t.end != nameEnd || TGridCalc::keywordOf(&c, t) != 0 || nameEnd >= n)
+        int p = valueAfterName(st, nameEnd), lines = 0;
+        if (p < 0)
             return false;
-        const GscToken& eq = u.tokenAt(nameEnd);
-        if (eq.end <= nameEnd || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
-            return false;
-        int p = eq.end, lines = 0;
-        auto overLines = [&] {
-            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
-                ++lines;
-                p = u.tokenAt(p).end;
-            }
-        };
-        overLines();
-        bool signed_ = false;
-        if (p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::Other && u.tokenAt(p).type == stOperator
-            && (u.tokenAt(p).sym == QLatin1String("-") || u.tokenAt(p).sym == QLatin1String("+"))) {
-            signed_ = true;
-            p = u.tokenAt(p).end;
-            overLines();
-        }
+        p = pastLineEnds(p, lines);
+        const int signedEnd = signEnd(p);
+        const bool signed_ = signedEnd >= 0;
+        if (signed_)
+            p = pastLineEnds(signedEnd, lines);
         if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind != GscToken::BadNumber)
             return false;
         byReader(st, lineRest(p), 1);
@@ -402,25 +402,11 @@ struct TGridCalc::SubBuild::Builder {
     // compiled form; read skipped, the reader reads it
     bool commentSignValue(Stmt& st, int nameEnd)
     {
-        const GscToken& t = u.tokenAt(st.at);
-        if (t.kind != GscToken::Name || t.end != nameEnd || TGridCalc::keywordOf(&c, t) != 0 || nameEnd >= n)
+        const int value = valueAfterName(st, nameEnd);
+        int p = value < 0 ? -1 : signEnd(value), lines = 0;
+        if (p < 0)
             return false;
-        const GscToken& eq = u.tokenAt(nameEnd);
-        if (eq.end <= nameEnd || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
-            return false;
-        int p = eq.end;
-        if (p >= n)
-            return false;
-        const GscToken& sign = u.tokenAt(p);
-        if (sign.end <= p || sign.kind != GscToken::Other || sign.type != stOperator
-            || (sign.sym != QLatin1String("-") && sign.sym != QLatin1String("+")))
-            return false;
-        p = sign.end;
-        int lines = 0;
-        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
-            ++lines;
-            p = u.tokenAt(p).end;
-        }
+        p = pastLineEnds(p, lines);
         if (p >= n || !commentAt(p))
             return false;
         byReader(st, p, -1);
