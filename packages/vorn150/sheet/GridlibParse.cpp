@@ -1764,13 +1764,15 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return true;
 }
 
-bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+// divLines: divisions may stand before line ends, each divisor kept with the line of the symbol
+// read after it (where the reader computes it)
+static bool parseHeldCalls(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
+                           std::vector<std::pair<int, int>>* divLines)
 {
-    // as gscParseHeldExpr, its calls kept: the caller takes it only where each call stands on its
-    // last line, so each is made on the line the reader makes it on
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.calls = true;
+    r.divLines = divLines;
     if (!readHeld(unit, pos, r))
         return false;
     x.firstType = 0;
@@ -1786,6 +1788,13 @@ bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     x.numState = -1;
     x.ok = true;
     return true;
+}
+
+bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // as gscParseHeldExpr, its calls kept: the caller takes it only where each call stands on its
+    // last line, so each is made on the line the reader makes it on
+    return parseHeldCalls(unit, pos, keywordOf, calc, x, nullptr);
 }
 
 bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -2085,12 +2094,60 @@ bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return true;
 }
 
+namespace {
+// Run, a node is computed on the value's last line less the lines its calls go back by
+// (linesAfter), each call's arguments on its call's line: divBack takes each division from there
+// back to the line the reader computes it on.
+bool heldDivisionLines(GscExpr& x, const std::vector<std::pair<int, int>>& divs)
+{
+    std::vector<int> lineOf(x.nodes.size(), -1);
+    std::vector<std::pair<int, int>> open{{x.root, x.spanLines}};
+    while (!open.empty()) {
+        const auto [i, at] = open.back();
+        open.pop_back();
+        if (i < 0)
+            continue;
+        if (std::size_t(i) >= x.nodes.size() || lineOf[std::size_t(i)] >= 0)
+            return false;
+        lineOf[std::size_t(i)] = at;
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        if (nd.op == GscNode::Call) {
+            const GscCall& cl = x.calls[std::size_t(nd.ref)];
+            for (const int a : cl.args)
+                open.push_back({a, at - cl.linesAfter});
+        } else {
+            open.push_back({nd.a, at});
+            open.push_back({nd.b, at});
+        }
+    }
+    x.divBack.assign(x.nodes.size(), 0);
+    bool back = false;
+    for (const auto& [node, at] : divs) {
+        const int run = node >= 0 && std::size_t(node) < lineOf.size() ? lineOf[std::size_t(node)] : -1;
+        if (run < 0)
+            return false;
+        // its divisor's next symbol the one after the value: computed on the last line
+        if (at > x.spanLines)
+            continue;
+        if (at > run)
+            return false;
+        x.divBack[std::size_t(node)] = run - at;
+        back = back || run > at;
+    }
+    if (!back)
+        x.divBack.clear(); // each computed on the line it runs on
+    return true;
+}
+} // namespace
+
 bool gscParseHeldArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // "return then\r\n& w(n,\r\nx)", "return then\r\n+ g(1)\r\n& 2": the held value's calls, one
     // whose arguments cross line ends made on its ")"'s line as in gscParseSpanArgsExpr, the
-    // others each on its own line
-    if (!gscParseHeldCallExpr(unit, pos, keywordOf, calc, x) || x.spanLines == 0 || x.indexedCall >= 0 || x.emptyList) {
+    // others each on its own line; a division ("& w(n / 0,\r\nn)") fails on the line of the
+    // symbol after its divisor
+    std::vector<std::pair<int, int>> divs;
+    if (!parseHeldCalls(unit, pos, keywordOf, calc, x, &divs) || x.spanLines == 0 || x.indexedCall >= 0 || x.emptyList) {
         x.ok = false;
         return false;
     }
@@ -2119,6 +2176,10 @@ bool gscParseHeldArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
                 x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
                 return true;
             });
+    if (!divs.empty() && !heldDivisionLines(x, divs)) {
+        x.ok = false;
+        return false;
+    }
     return true;
 }
 
