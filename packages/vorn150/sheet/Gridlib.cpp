@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
@@ -320,13 +321,23 @@ TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
     return getvarFolded(name, foldBuf, mask);
 }
 
+// A character case-folded as QChar folds it, letters of the plain Latin range in place.
+static inline char16_t foldedFirst(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return ch.toCaseFolded().unicode();
+}
+
 TSymbol* TGridCalc::getvarFolded(const QString& name, const QString& folded, TSymbolType mask)
 {
     const qsizetype len = name.size();
     if (len == 0)
         return nullptr;
     // Cheap tests first: small tables are searched linearly on every name read.
-    const char16_t first = name[0].toCaseFolded().unicode();
+    const char16_t first = foldedFirst(name.at(0));
+    const QChar* const nd = name.constData();
     auto find = [&](TSymbolTable* t) -> TSymbol* {
         if (!t)
             return nullptr;
@@ -334,9 +345,11 @@ TSymbol* TGridCalc::getvarFolded(const QString& name, const QString& folded, TSy
             if (!(uint32_t(e.type) & uint32_t(mask)) || e.name.size() != len)
                 continue;
             // read through the constant view: a written-to index would copy a shared name
-            if (e.name.at(0).toCaseFolded().unicode() != first)
+            if (foldedFirst(e.name.at(0)) != first)
                 continue;
-            if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+            // the same characters are the same name in any case
+            if (std::memcmp(e.name.constData(), nd, std::size_t(len) * sizeof(QChar)) == 0
+                || e.name.compare(name, Qt::CaseInsensitive) == 0)
                 return &e;
         }
         return nullptr;

@@ -1240,6 +1240,16 @@ struct TGridCalc::SubRun {
         QString varfold(varname.size(), QChar());
         for (qsizetype i = 0; i < varname.size(); ++i)
             varfold[i] = varname[i].toCaseFolded();
+        // the variable found again on each pass: the same entry while the tables stand as they
+        // were when it was last looked up
+        GscSeen varSeen;
+        auto loopVar = [&]() -> TSymbol* {
+            if (varSeen.entry && varSeen.entry->type && c.seenHere(varSeen))
+                return varSeen.entry;
+            TSymbol* v = c.getvarFolded(varname, varfold, -1);
+            c.remember(varSeen, v);
+            return v;
+        };
         // the header: compiled while nothing hands over, then the reader's own reading
         bool synced = false;
         auto part = [&](const Stmt& p) {
@@ -1306,7 +1316,7 @@ struct TGridCalc::SubRun {
                 pe = afterPasses(st);
             } else {
                 c.line = passLine;
-                const TSymbol* v = c.getvarFolded(varname, varfold, -1);
+                const TSymbol* v = loopVar();
                 if (!v)
                     c.error(QStringLiteral("エラー：for文の変数がありません"));
                 if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
@@ -1343,7 +1353,7 @@ struct TGridCalc::SubRun {
             }
             if (atClose)
                 c.line = base + st.closeLines;
-            TSymbol* v = c.getvarFolded(varname, varfold, -1);
+            TSymbol* v = loopVar();
             if (!v)
                 c.error(QStringLiteral("エラー：for文の変数がありません"));
             v->value += stepv;
@@ -1668,10 +1678,20 @@ struct TGridCalc::SubRun {
                 GscSeen& seen = nm.seen;
                 if (seen.ownOnly && seen.entry && seen.calc == &c && seen.calcId == c.calcId
                     && seen.sizes[2] == calcTableMark(&c.symbols) && c.symbols.size() >= c.indexed
-                    && !c.heldAbove(nm.name)) {
+                    && (c.seenHere(seen) || !c.heldAbove(nm.name))) {
                     e = seen.entry;
+                    // the scope looked through is kept: its next reading needs no look again
+                    // while its tables stand as they are
+                    seen.epoch = c.scopeEpoch;
+                    seen.tables[0] = c.locals;
+                    seen.tables[1] = c.outer;
+                    seen.sizes[0] = calcTableMark(c.locals);
+                    seen.sizes[1] = calcTableMark(c.outer);
                 } else {
-                    e = c.bindName(nm);
+                    // found as it was while the tables stand as they were, and so is whether a
+                    // scope above holds it
+                    const bool again = c.seenHere(seen);
+                    e = again ? seen.entry : c.bindName(nm);
                     if (!e && !x.bare.empty()) {
                         c.readerOnBody(); // a built-in named bare is told by what follows it
                         e = c.bindBare(x, i); // a Sub called by its bare name
@@ -1681,7 +1701,7 @@ struct TGridCalc::SubRun {
                         return false;
                     if (!e && !(e = unbound(x, i)))
                         return false;
-                    if (e->type == symVariable && !c.heldAbove(nm.name))
+                    if (!again && e->type == symVariable && !c.heldAbove(nm.name))
                         seen.ownOnly = true;
                 }
             }
