@@ -5673,7 +5673,7 @@ struct TGridCalc::SubRun {
                 continue;
             }
             if (opening > 0 && t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String("(")) {
-                const int q = groupedArgument(p, opening, name, failure);
+                const int q = groupedArgument(p, opening, lines, name, failure);
                 if (q <= 0)
                     return q == 0;
                 argStart = false;
@@ -5696,28 +5696,38 @@ struct TGridCalc::SubRun {
     // "h(((n)) # 1)": an argument of groups, one straight inside another, holding one plain
     // operand. The reader reads each a level below the one around it, the first opening levels
     // below the statement; one opened past the limit fails once the symbol inside it is held.
-    // Returns where the argument ends; 0 where the reader fails in it (a name found nowhere in
-    // name, else failure), -1 for any other form.
-    int groupedArgument(int p, int opening, QString& name, QString& failure)
+    // Line ends straight inside the innermost are passed over, counted in lines where the
+    // argument is read. Returns where the argument ends; 0 where the reader fails in it (a name
+    // found nowhere in name, else failure), -1 for any other form.
+    int groupedArgument(int p, int opening, int& lines, QString& name, QString& failure)
     {
         GscUnit& u = c.unit();
         const int n = int(c.text.size());
         const auto delim = [](const GscToken& t, const char* d) {
             return t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(d);
         };
+        const auto lineEndsFrom = [&](int& q) {
+            int below = 0;
+            for (; q < n && u.tokenAt(q).end > q && u.tokenAt(q).kind == GscToken::LineEnd; ++below)
+                q = u.tokenAt(q).end;
+            return below;
+        };
         int groups = 0;
         while (p < n && u.tokenAt(p).end > p && delim(u.tokenAt(p), "(")) {
-            const int in = u.tokenAt(p).end;
+            int in = u.tokenAt(p).end;
             if (c.nesting + opening + ++groups > kNestLimit) {
+                const int below = lineEndsFrom(in);
                 const GscToken& s = u.tokenAt(in);
-                if (in >= n || s.end <= in || s.kind == GscToken::LineEnd || s.kind == GscToken::Slash)
+                if (in >= n || s.end <= in || s.kind == GscToken::Slash)
                     return -1;
+                lines += below;
                 name.clear();
                 failure = QStringLiteral("エラー：式の入れ子が深すぎます");
                 return 0;
             }
             p = in;
         }
+        const int below = groups > 0 ? lineEndsFrom(p) : 0;
         if (p >= n)
             return -1;
         const GscToken& o = u.tokenAt(p);
@@ -5727,8 +5737,12 @@ struct TGridCalc::SubRun {
             for (const char* w : {"mod", "not", "and", "or", "xor"})
                 if (o.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
                     return -1;
-            if (const int k = plainOperandName(o, n, name); k <= 0)
-                return k == 0 ? 0 : -1;
+            if (const int k = plainOperandName(o, n, name); k <= 0) {
+                if (k < 0)
+                    return -1;
+                lines += below;
+                return 0;
+            }
         } else if (!((o.kind == GscToken::Number && !o.sym.startsWith(QLatin1Char('.'))) || o.kind == GscToken::String
                      || o.kind == GscToken::TrueName || o.kind == GscToken::FalseName)) {
             return -1;
@@ -5739,6 +5753,7 @@ struct TGridCalc::SubRun {
                 return -1;
             p = u.tokenAt(p).end;
         }
+        lines += below;
         return p;
     }
 
@@ -6311,9 +6326,9 @@ struct TGridCalc::SubRun {
         lines = 0;
         // "t(((…(n)…)) # 1)": while only "(" has been read, each group stands one level deeper than
         // the one around it, nothing between. Past the levels to spare, the run's innermost group
-        // holds its one plain operand and then only closes.
+        // holds its one plain operand (line ends before it) and then only closes.
         bool run = opening > 0 && failure;
-        bool pastSpare = false, operandRead = false;
+        bool pastSpare = false, operandRead = false, linesInside = false;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0, outerComparisons = 0;
@@ -6330,7 +6345,12 @@ struct TGridCalc::SubRun {
                 return false;
             if (run && !delim(t, "("))
                 run = false;
-            if (pastSpare && !run && depth > 0) {
+            if (pastSpare && !run && depth > 0 && t.kind == GscToken::LineEnd && !operandRead) {
+                linesInside = true;
+            } else if (pastSpare && !run && depth > 0) {
+                // (a group holding only line ends the reader reads otherwise)
+                if (delim(t, ")") && linesInside && !operandRead)
+                    return false;
                 if (delim(t, ")")) {
                     if (c.nesting + deeper + depth - 1 <= kNestLimit)
                         pastSpare = false;
@@ -6447,10 +6467,15 @@ struct TGridCalc::SubRun {
             } else if (delim(t, "(")) {
                 ++depth;
                 if (run && c.nesting + opening + depth > kNestLimit) {
-                    // the reader fails once it holds the symbol inside, on that symbol's line
-                    const GscToken& in = u.tokenAt(t.end);
-                    if (t.end >= n || in.end <= t.end || in.kind == GscToken::LineEnd || in.kind == GscToken::Slash)
+                    // the reader fails once it holds the symbol inside, on that symbol's line,
+                    // past any line ends straight after the "("
+                    int q = t.end, below = 0;
+                    for (; q < n && u.tokenAt(q).end > q && u.tokenAt(q).kind == GscToken::LineEnd; ++below)
+                        q = u.tokenAt(q).end;
+                    const GscToken& in = u.tokenAt(q);
+                    if (q >= n || in.end <= q || in.kind == GscToken::Slash)
                         return false;
+                    lines += below;
                     name.clear();
                     *failure = QStringLiteral("エラー：式の入れ子が深すぎます");
                     return true;
