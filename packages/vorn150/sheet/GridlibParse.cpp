@@ -3269,8 +3269,8 @@ bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 
 namespace {
 // notOverLines: only the form led by a member "not", its rest read across line ends;
-// chainsBelow: only the expression going on from the operand, across line ends, names with
-// members after them standing on the later lines
+// chainsBelow: only the expression going on from the operand (or a member target's value after
+// its "="), across line ends, names with members after them standing on the later lines
 bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines,
                   bool chainsBelow)
 {
@@ -3293,11 +3293,16 @@ bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
     if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
         if (!r.take() || r.lineBefore)
             return false;
+        // a member target's value going on over line ends, chains standing on the later lines
+        r.spans = r.dotsBelow = chainsBelow;
         if (r.expr() < 0)
-            return failedAtList(r, k);
+            return chainsBelow ? false : failedAtList(r, k);
+        if (chainsBelow && (r.listLines || r.rangeAt >= 0))
+            return false;
         // each list in the value read a level deeper, as in a plain assignment's
         k.lists = r.skipLists;
         k.readerNest = r.readerNest;
+        k.spanLines = r.spanLines;
     } else if (gscode::charAt(unit.text, headEnd) == QLatin1Char('=')) {
         return false;
     } else if (r.notEnd == headEnd) {

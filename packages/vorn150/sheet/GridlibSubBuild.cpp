@@ -1551,8 +1551,8 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // "SELF.NAME = 'n' &\r\nSELF.ROWCOUNT": a target on one line, its value going on over line
-    // ends with its chains after the last one. The reader runs it (compiled where it can) and
-    // reads it skipping
+    // ends with its chains after the last one (divisions above them too). The reader runs it
+    // (compiled where it can) and reads it skipping
     bool targetChainsBelow(Stmt& st, int at)
     {
         GscExpr t, v;
@@ -1563,7 +1563,9 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const GscToken& eq = u.tokenAt(lead.end);
         if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end)
-            || !gscParseSpanMemberExpr(u, eq.end, &TGridCalc::keywordOf, &c, v) || v.dotLines != 0 || !membersOnly(v))
+            || !(gscParseSpanMemberExpr(u, eq.end, &TGridCalc::keywordOf, &c, v)
+                 || gscDivisionsBeforeChains(u, eq.end, &TGridCalc::keywordOf, &c, v))
+            || v.dotLines != 0 || !membersOnly(v))
             return false;
         readOverLines(st, v.endPos, v.spanLines, std::max(t.nest, v.nest));
         return true;
