@@ -2449,18 +2449,6 @@ struct TGridCalc::SubBuild::Builder {
         return t.type == stVariant && t.kind != GscToken::String && t.sym.isEmpty() && t.end > p && t.end < n
             && u.tokenAt(t.end).kind == GscToken::LineEnd;
     }
-    // what ends the empty operand of an open quote as it ends a comment's: the text's end, a
-    // name no expression goes on with, a comment, another open quote or a range
-    bool openQuoteEnds(int from, int lines) const
-    {
-        int nx = from;
-        skipLines(nx, lines);
-        if (nx >= n || commentAt(nx) || openQuoteAt(nx) || rangeStarts(u.tokenAt(nx)))
-            return true;
-        const GscToken& f = u.tokenAt(nx);
-        return f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
-            && !wordIs(f, "mod");
-    }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // a literal first on a later line: the statement after an empty operand ending its line
@@ -3741,11 +3729,9 @@ struct TGridCalc::SubBuild::Builder {
         const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
         if (k == TSymbolType(-1))
             return false;
-        if (openQuoteAt(at) && !openQuoteEnds(t.end, lines))
-            return false;
         if (commentAt(at) || openQuoteAt(at)) {
-            // a comment is read as an empty operand: the expression goes on with the symbol
-            // after it unless that is a name
+            // a comment, or a quote left open, is read as an empty operand: the expression goes
+            // on with the symbol after it unless that is a name
             const int e = commentAt(at) ? lineRest(t.end) : t.end;
             int nx = e, nxLines = lines;
             skipLines(nx, nxLines);
