@@ -2612,7 +2612,11 @@ struct TGridCalc::SubBuild::Builder {
                 end = y.endPos; // "()) & $[n, 1, 2]", "()) &\r\n$[n, 1]": ranges in the rest
             else
                 return groupCallRest(st, close);
-            spans = lineEndsBetween(close, end);
+            // run, the reader's line lags where a range follows line ends, which its skipped
+            // reading does not: taken so only in the body's own list, where nothing after it is
+            // reached but by running it
+            spans = listTerm == 0 && loopDepth == 0 && ifsInLine == 0 ? restLinesCounted(close, end)
+                                                                      : lineEndsBetween(close, end);
             if (spans < 0)
                 return false;
         } else if (closeAt(first)) {
@@ -4812,6 +4816,26 @@ struct TGridCalc::SubBuild::Builder {
             p = t.end;
         }
         return k;
+    }
+    // the line ends the reader counts reading a rest from at up to end: a range's "$[" read
+    // after line ends is taken as the symbol after them, its line left as it was
+    int restLinesCounted(int at, int end) const
+    {
+        int k = 0, run = 0;
+        for (int p = at; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind == GscToken::LineEnd) {
+                ++run;
+            } else {
+                if (!(t.kind != GscToken::String && rangeStarts(t)))
+                    k += run;
+                run = 0;
+            }
+            p = t.end;
+        }
+        return k + run;
     }
     bool onOneLine(int at, int end) const
     {
