@@ -36,6 +36,16 @@ TEST(RestRangesInSubs, FailuresAfterTheRestNameTheReadersLine)
     }, "m");
 }
 
+TEST(RestRangesInSubs, SubsNamedInTheRest)
+{
+    // a Sub named in the rest: the reader reads the rest itself, every line end in it counted
+    runLocalAndGlobal({
+        {"sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nx = n\r\n()) &\r\n$[g, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "9行目 : ゼロ除算エラー"},
+        {"sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nx = n\r\n()) &\r\ng &\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "10行目 : ゼロ除算エラー"},
+        {"sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nx = n\r\n()) &\r\n$[g, 1]\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "1|2|string", ""},
+    }, "g");
+}
+
 TEST(RestRangesInSubs, CallingItselfNearTheNestingLimit)
 {
     struct Deep {
