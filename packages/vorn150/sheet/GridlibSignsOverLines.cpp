@@ -24,6 +24,15 @@ int commentAfterSign(GscUnit& u, int at)
         return -1;
     return p;
 }
+// a comment as the symbol after a value ending at end (over line ends): a statement of its own
+bool commentAfterRest(GscUnit& u, int end)
+{
+    const int n = int(u.text.size());
+    while (end < n && u.tokenAt(end).kind == GscToken::LineEnd && u.tokenAt(end).end > end)
+        end = u.tokenAt(end).end;
+    return end < n && u.tokenAt(end).kind == GscToken::Slash && u.tokenAt(end).end < n
+        && u.text.at(u.tokenAt(end).end) == QLatin1Char('/');
+}
 } // namespace
 
 int TGridCalc::signsOverLinesAt(int at)
@@ -83,8 +92,13 @@ bool TGridCalc::signOverLinesAfterEquals()
         }
         const std::shared_ptr<GscExpr> keep = slot;
         GscExpr& x = *keep;
-        // an operator after it on a later line goes on from the value held: left to the reader
-        if (!x.heldAlone)
+        // an operator after it on a later line goes on from the signed value held, its names
+        // bound before anything is read; a group that may reach the limit is left to the reader
+        if (!x.heldAlone && (!x.ok || nesting + 1 + x.nest > kNestLimit || commentAfterRest(u, x.endPos)))
+            return false;
+        GscEntryBuffer buf(x.heldAlone ? 0 : x.names.size());
+        TSymbol** ents = buf.data();
+        if (!x.heldAlone && !bindNamesWithItems(x, ents))
             return false;
         auto plain = [](const TSymbol& v) { return v.type == symInteger || v.type == symDouble || v.type == symString; };
         if (!e && !plain(current))
@@ -97,9 +111,26 @@ bool TGridCalc::signOverLinesAfterEquals()
             GscDeeper nest(nesting); // the value's expression
             if (nesting > kNestLimit)
                 error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-            pos = u.tokenAt(at).end;
-            getsymbol(); // the comment, over the line ends before it
-            current.value *= sign;
+            if (x.heldAlone) {
+                pos = u.tokenAt(at).end;
+                getsymbol(); // the comment, over the line ends before it
+                current.value *= sign;
+            } else {
+                current.value *= sign; // the sign's, on the empty operand alone
+                if (!x.names.empty()) {
+                    // each name read leaves the reader in the script's own context, on the entry found
+                    ownContext();
+                    resolved = ents[x.names.size() - 1];
+                }
+                memberBase = nesting;
+                // the line ends between the sign and the comment, then the rest's: nothing read
+                // before its last line end can fail (gscParseHeldExpr)
+                for (int p = u.tokenAt(at).end; p < c; p = u.tokenAt(p).end)
+                    ++line;
+                line += x.spanLines;
+                GscValue v = evalNode(x, x.root, ents, x.literals.data());
+                gscFresh(current, std::move(v));
+            }
         }
         context = ctx;
         if (e) {

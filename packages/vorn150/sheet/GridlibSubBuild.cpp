@@ -398,9 +398,10 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // "y = - // x" in a block's or a loop's list: the comment is the sign's operand, read as an
-    // empty one, and leads the statement after it. Run, the reader's statement takes it in
-    // compiled form; read skipped, the reader reads it
-    bool commentSignValue(Stmt& st, int nameEnd)
+    // empty one, and leads the statement after it, or with an operator on a later line the value
+    // goes on from it ("y = - // x\r\n-1") and ends where that rest does. Run, the reader's
+    // statement takes it in compiled form; read skipped, the reader reads it
+    bool commentSignValue(Stmt& st, int nameEnd, bool restOnly)
     {
         const int value = valueAfterName(st, nameEnd);
         int p = value < 0 ? -1 : signEnd(value), lines = 0;
@@ -408,6 +409,17 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         p = pastLineEnds(p, lines);
         if (p >= n || !commentAt(p))
+            return false;
+        GscExpr rest;
+        bool alone = false;
+        if (gscParseHeldExpr(u, p, &TGridCalc::keywordOf, &c, rest, alone) && rest.ok) {
+            // the symbol after it is read over the line ends, as within the value
+            lines += rest.spanLines;
+            byReader(st, pastLineEnds(rest.endPos, lines), -1);
+            st.spanLines = lines;
+            return true;
+        }
+        if (restOnly)
             return false;
         byReader(st, p, -1);
         st.spanLines = lines;
@@ -3868,7 +3880,7 @@ struct TGridCalc::SubBuild::Builder {
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 if (!oneLine && badNumberValue(st, a.nameEnd))
                     return true;
-                if (!oneLine && listTerm != kTop && listTerm != 0 && commentSignValue(st, a.nameEnd))
+                if (!oneLine && commentSignValue(st, a.nameEnd, listTerm == kTop || listTerm == 0))
                     return true;
                 GscExpr* x = expr(a.exprStart, true);
                 // in a one-line if's part as in a block: nothing after it on its line but the not's operand

@@ -3226,8 +3226,10 @@ bool TGridCalc::compiledSignAfterSign()
 
 bool TGridCalc::compiledAssign()
 {
-    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || signOverLinesAfterEquals())
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
+    if (signOverLinesAfterEquals()) // a comment held after it leads the statement after, in this step
+        return !(symtype == symCommand && symbol.isEmpty());
     GscAssign* a = assignFor(sympos);
     // the line ends between the "=" and a value on a later line, crossed as its first symbol is read
     GscAssign later;
