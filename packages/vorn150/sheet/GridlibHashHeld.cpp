@@ -4,7 +4,8 @@
 // the reader's operand reads nothing: the value it holds as the value starts stands for the
 // whole value (the target's own where it is a variable, else the one the statement before left). A line end so passed over is read raw,
 // uncounted, as the reader's count of lines knows nothing of it; a number after such a line end
-// ("x = #\r\n5"), a sign before it with it ("x = #\r\n- 5"), is the value; an operator word
+// ("x = #\r\n5"), a sign before it with it ("x = #\r\n- 5"), is the value, and so is a group,
+// a name or a text there with what goes on from it ("x = #\r\n(k + 1) * 2"); an operator word
 // there fails as an operator does ("x = # 'a' mod 2").
 #include "Gridlib.h"
 #include "GridlibCode.h"
@@ -163,6 +164,40 @@ bool heldPlain(const TSymbol& v)
     return v.type == 0 && v.text.isEmpty() && v.owner == nullptr && v.object == nullptr;
 }
 
+// "x = #\r\n(k + 1) * 2": the "#" passes over the line end right after it, read raw, and the
+// value is the expression read from the symbol after that as from a value's start; its first
+// symbol's position, or -1. Numbers and signs before them there are read as gscParseHashHeld
+// says; a word read before an operand, an operator or a delimiter other than "(" are left as
+// the reader reads them.
+int lineEndValueAt(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    const GscToken& name = u.tokenAt(at);
+    if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
+        return -1;
+    const GscToken& eq = u.tokenAt(name.end);
+    if (eq.kind != GscToken::Other || eq.sym != QLatin1String("=") || eq.end <= name.end || eq.end >= n)
+        return -1;
+    int p = eq.end;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    if (p >= n || u.tokenAt(p).kind != GscToken::Hash || u.tokenAt(p).end <= p || u.tokenAt(p).end >= n)
+        return -1;
+    const int o = u.tokenAt(p).end;
+    const GscToken& over = u.tokenAt(o);
+    if (over.kind != GscToken::LineEnd || over.end <= o || over.end >= n)
+        return -1;
+    const int v = over.end;
+    const GscToken& t = u.tokenAt(v);
+    if (t.end <= v)
+        return -1;
+    if (t.kind == GscToken::Other)
+        return t.type == stDelimiter && t.sym == QLatin1String("(") ? v : -1;
+    if (t.kind == GscToken::Name)
+        return wordIn(t, {"and", "or", "xor", "mod", "div", "not"}) ? -1 : v;
+    return t.kind == GscToken::String ? v : -1;
+}
+
 } // namespace
 
 bool gscHashHeldAt(GscUnit& u, int at, int& resume, int& linesBefore)
@@ -236,8 +271,94 @@ bool TGridCalc::compiledHashHeld()
         h.parsed = true;
         h.ok = gscParseHashHeld(u, sympos, h);
     }
-    if (!h.ok)
-        return false;
+    if (!h.ok && !skip) {
+        // "x = #\r\n(k + 1) * 2": the expression after the line end passed over, all on its line,
+        // read as a value's own; the line end uncounted
+        const int v = lineEndValueAt(u, sympos);
+        if (v < 0)
+            return false;
+        if (!h.restExpr || h.restExpr->keywords != keywordStamp) {
+            auto r = std::make_shared<GscExpr>();
+            if (!gscParseExpr(u, v, &TGridCalc::keywordOf, this, *r) || r->spanLines != 0 || !r->calls.empty()
+                || !r->chains.empty() || !r->ranges.empty() || !r->bare.empty())
+                r->ok = false;
+            r->keywords = keywordStamp;
+            h.restExpr = std::move(r);
+        }
+        GscExpr& x = *h.restExpr;
+        // near the nesting limit the reader's own count is the one to follow
+        if (!x.ok || nesting + x.nest + 8 > kNestLimit)
+            return false;
+        TSymbol* const e = ownEntry();
+        if (e && (e->type != symVariable || gridProps.contains(e)
+                  || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString)))
+            return false;
+        GscEntryBuffer buf(x.names.size());
+        TSymbol** ents = buf.data();
+        if (!bindNamesWithItems(x, ents) && !nowhereLast(x, ents, v))
+            return false;
+        const QString name = symbol;
+        if (!readHeldTarget(e))
+            return false;
+        const TSymbol ctx = context;
+        {
+            line += linesBeforeHash(u, t.end);
+            GscDeeper nest(nesting);
+            pos = v;
+            if (!x.names.empty()) {
+                ownContext();
+                resolved = ents[x.names.size() - 1];
+            }
+            memberBase = nesting;
+            GscValue r = evalNode(x, x.root, ents, x.literals.data());
+            gscFresh(current, std::move(r));
+        }
+        context = ctx;
+        if (e) {
+            current.name = e->name;
+            savesym(e);
+            return true;
+        }
+        if (ctx.owner != this)
+            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+        declareFromCurrent(name);
+        return true;
+    }
+    if (!h.ok) {
+        // read skipping: nothing is looked up, its literals and signs leave their mark on the
+        // value held
+        const int v = lineEndValueAt(u, sympos);
+        if (v < 0)
+            return false;
+        if (!h.restSkip || h.restSkip->keywords != keywordStamp) {
+            auto r = std::make_shared<GscSkip>();
+            if (!gscParseSkipExpr(u, v, &TGridCalc::keywordOf, this, *r) || r->lists || r->openLines >= 0
+                || r->lines != 0 || r->spanLines != 0 || r->spanned || r->ranged || r->opened || r->later || r->led)
+                r->ok = false;
+            for (const GscSkipStep& st : r->steps)
+                if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate)
+                    r->ok = false;
+            r->keywords = keywordStamp;
+            h.restSkip = std::move(r);
+        }
+        const GscSkip& k = *h.restSkip;
+        if (!k.ok || nesting + k.nest + 8 > kNestLimit)
+            return false;
+        ownContext();
+        resolved = nullptr;
+        context.grid = grid;
+        line += linesBeforeHash(u, t.end);
+        GscDeeper nest(nesting);
+        for (const GscSkipStep& st : k.steps) {
+            if (st.kind == GscSkipStep::Load)
+                current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+            else
+                current.value *= -1;
+        }
+        pos = k.endPos;
+        getsymbol();
+        return true;
+    }
     if (skip) {
         // the rest read skipping: its literals and signs leave their mark on the value held
         const GscSkip* k = nullptr;
@@ -288,6 +409,19 @@ bool TGridCalc::compiledHashHeld()
             pos = k->endPos;
             line += k->lines + k->spanLines;
         } else {
+            if (h.number >= 0) {
+                // "x = #\r\n- 2": the sign reads its number as an operand, which leaves its mark
+                // (a number read for the "#" itself leaves none)
+                double sign = 0;
+                const GscToken& num = heldNumber(u, h, sign);
+                if (sign != 0) {
+                    GscValue v;
+                    v.type = num.numType;
+                    v.value = num.number;
+                    current = gscode::skippedLiteral(v);
+                    current.value *= sign;
+                }
+            }
             pos = h.resume;
         }
         getsymbol();
