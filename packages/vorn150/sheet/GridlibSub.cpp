@@ -1244,7 +1244,7 @@ struct TGridCalc::SubRun {
         // were when it was last looked up
         GscSeen varSeen;
         auto loopVar = [&]() -> TSymbol* {
-            if (varSeen.entry && varSeen.entry->type && c.seenHere(varSeen))
+            if (varSeen.entry && c.seenHere(varSeen) && varSeen.entry->type)
                 return varSeen.entry;
             TSymbol* v = c.getvarFolded(varname, varfold, -1);
             c.remember(varSeen, v);

@@ -6078,7 +6078,7 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // the cleared parts whose operators off the spine may fail (clearedLast)
-    std::vector<const GscExpr*> failingCleared;
+    std::vector<const GscExpr*> failingCleared{};
     void markCleared(Stmt& st) const
     {
         for (Stmt& h : st.head)
