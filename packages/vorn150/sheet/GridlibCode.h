@@ -379,6 +379,14 @@ struct GscAssign {
     int exprStart = 0; // the expression's first symbol
 };
 
+// Where a statement's second operator stands in place of an operand, as found from its first
+// symbol: the text and the keyword table alone decide it, so it is looked for once per table.
+struct GscOperatorAfter {
+    bool made = false;
+    uint64_t keywords = 0;
+    int at = -1, target = -1, operand = -1, groups = 0;
+};
+
 // A plain assignment read while its branch is skipped: nothing is looked up or computed, but
 // the literals read and the signs and argument lists met still leave their mark on the value
 // the reader holds.
@@ -573,6 +581,8 @@ public:
     // Expressions that may call Subs, by their first symbol's position (GridlibSub.cpp); held
     // by whoever computes them, since a changed keyword table reads them anew.
     std::shared_ptr<GscExpr>& callExprAt(int pos);
+    // by the statement's first symbol
+    GscOperatorAfter& operatorAfterAt(int pos) { return operatorsAfter[pos]; }
     // A Sub's body as its calls run it, compiled on the first call (GridlibSub.cpp).
     std::shared_ptr<void> subBody;
     // A Sub's text: its parameter table and where its body starts, read once (GridlibFunctions.cpp).
@@ -658,6 +668,7 @@ private:
     std::vector<std::unique_ptr<GscSkip>> skips;
     std::unordered_map<int, std::unique_ptr<GscLoop>> loops;
     std::unordered_map<int, std::shared_ptr<GscExpr>> callExprs;
+    std::unordered_map<int, GscOperatorAfter> operatorsAfter;
 };
 
 namespace gscode {

@@ -180,10 +180,26 @@ bool TGridCalc::signOverLinesAfterEquals()
     };
     GscUnit& u = unit();
     const GscToken& t = u.tokenAt(sympos);
-    if (t.kind != GscToken::Name || t.type != stName || t.end != pos || keywordOf(this, t) != 0)
+    if (t.kind != GscToken::Name || t.type != stName || t.end != pos)
         return false;
     const GscToken& eq = u.tokenAt(pos);
     if (eq.end <= pos || eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("="))
+        return false;
+    // each of the values below starts at a sign, or past line ends at a sign or a number that is
+    // none: a plain value is refused before its target is looked up
+    auto signAt = [&u](int p) {
+        const GscToken& s = u.tokenAt(p);
+        return s.end > p && s.kind == GscToken::Other && s.type == stOperator
+            && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+"));
+    };
+    if (const int n = int(text.size()); eq.end >= n || !signAt(eq.end)) {
+        int p = eq.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n || (!signAt(p) && u.tokenAt(p).kind != GscToken::BadNumber))
+            return false;
+    }
+    if (keywordOf(this, t) != 0)
         return false;
     const int lines = signsOverLinesAt(eq.end);
     if (lines == 0)

@@ -3115,9 +3115,16 @@ bool TGridCalc::compiledSignAfterSign()
     const int start = returned ? int(pos) : sympos;
     if (pos == u.tokenAt(sympos).end && nesting + (returned ? 2 : 1) <= kNestLimit
         && (!returned || (pos < text.size() && !gscode::lineEndAt(text, pos))) && !(skip && symIs("return"))) {
-        int target = -1, operand = -1, groups = 0;
-        if (const int at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, target, operand, groups);
-            at >= 0 && nesting + (returned ? 2 : 1) + groups <= kNestLimit) {
+        // plain statements run often and almost never hold it: looked for once per keyword table
+        GscOperatorAfter& seen = u.operatorAfterAt(start);
+        if (const uint64_t stamp = keywordStamp; !seen.made || seen.keywords != stamp) {
+            seen = GscOperatorAfter();
+            seen.at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, seen.target, seen.operand, seen.groups);
+            seen.keywords = stamp;
+            seen.made = true;
+        }
+        const int target = seen.target, operand = seen.operand, groups = seen.groups;
+        if (const int at = seen.at; at >= 0 && nesting + (returned ? 2 : 1) + groups <= kNestLimit) {
             // the names are looked up as the reader reads them: the target, then the operand;
             // read skipping, neither is
             TSymbol* t = nullptr;
