@@ -2930,7 +2930,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
                    bool commentLast = false, bool endAgain = false, bool listLines = false,
                    bool countsAcross = false, bool cornersSpan = false, bool dotsBelow = false,
-                   bool linesBeforeRanges = false)
+                   bool linesBeforeRanges = false, bool quoteComment = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2953,6 +2953,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.openSkip = openSkip && ranges && (!spans || cornersSpan);
     r.linesBeforeRanges = linesBeforeRanges && spans && ranges;
     r.endAgain = endAgain && !spans;
+    r.quoteComment = quoteComment && commentLast && spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
     r.ready = restHeld; // the first symbol is an empty operand: nothing of it is held
@@ -2970,6 +2971,8 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
                       && !(commentLast && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
                                return n.op == GscNode::Again;
                            })))))
+        return false;
+    if (r.quotesOpen != r.quotesTaken)
         return false;
     k.rangeDepth = r.rangeDepthNow;
     k.lines = r.linesCrossed;
@@ -3049,8 +3052,9 @@ bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 
 bool gscParseCommentLastSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
 {
-    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, false, rest, false, true) && k.spanLines == 0
-        && k.lines == 0;
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, false, rest, false, true, false, false, false,
+                         false, false, false, true)
+        && k.spanLines == 0 && k.lines == 0;
 }
 
 // the line ends among the symbols from "from" up to "to" (-1: a symbol that does not move on)
@@ -3169,7 +3173,8 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     k = GscSkip();
     GscAssign a;
     if (!gscParseAssign(unit, pos, keywordOf, calc, a)
-        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, true))
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, true, false, false,
+                          false, false, false, false, true))
         return false;
     k.nameEnd = a.nameEnd;
     return true;
