@@ -42,6 +42,7 @@ public:
         rangeAt = -1;
         usable = true;
         comment = false;
+        quoteHeld = false;
         const int n = int(unit.text.size());
         if (pos >= n) {
             type = stDelimiter;
@@ -172,6 +173,16 @@ public:
         }
         case GscToken::BadNumber: usable = false; return true; // reading it is the error
         default: break;
+        }
+        if (quoteComment && t->kind == GscToken::Other && type == stVariant && sym.isEmpty() && pos > start
+            && pos < n && unit.tokenAt(pos).kind == GscToken::LineEnd) [[unlikely]] {
+            // a quote left open at its line's end: the reader passes over it as over a comment
+            type = stCommand;
+            usable = false;
+            comment = true;
+            quoteHeld = true;
+            ++quotesOpen;
+            return true;
         }
         if (type == stDelimiter && sym == QLatin1String("$["))
             return range();
@@ -698,10 +709,17 @@ public:
             // the reader passes over the comment's line and reads on, its value still the left
             // operand's; the line ends after it are crossed as any others (read across line ends
             // only: the forms reading a value on its line alone know nothing of the line ended)
+            if (quoteHeld)
+                ++quotesTaken;
             pos = restOfLine(unit, pos);
             usable = true;
             comment = false;
-            if (!take())
+            // the symbol after it is read as any symbol after a value, an open quote too
+            const bool quotes = quoteComment;
+            quoteComment = false;
+            const bool took = take();
+            quoteComment = quotes;
+            if (!took)
                 return -1;
             n = node(GscNode::Again, -1);
             finished = n;
@@ -1408,6 +1426,10 @@ public:
     bool notLead = false; // reading that chain: a "(" after the word is the symbol passed over
     bool held = false;  // the first operand is the value held, read as nothing
     bool comment = false; // the symbol held is a comment
+    bool quoteComment = false; // a quote left open at its line's end is read as a comment
+    bool quoteHeld = false;    // the symbol held is such a quote
+    int quotesOpen = 0;        // such quotes read, each to be taken as an operand standing for its left one
+    int quotesTaken = 0;
     int againLeft = -1;   // the left operand of the operator just taken
     bool endAgain = false; // the text's end read as an operand: the reader's value is still the left one's
     bool textEndAgain = false; // the text's end read as a right operand stands for the left one's value
@@ -1541,10 +1563,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
                      bool chainLines = false, bool listsBelow = false,
                      const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false,
-                     bool linesBeforeRanges = false)
+                     bool linesBeforeRanges = false, bool quoteComment = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.quoteComment = quoteComment && spans;
     r.linesBeforeRanges = linesBeforeRanges && spans;
     r.openDeep = openDeep && standIn && !spans;
     r.endAgain = endAgain && !spans;
@@ -1607,6 +1630,9 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
             return c.lineAt >= 0 && c.lineAt < r.spanLines;
         }))
         return false; // a call on a line before the last might take none and fail there
+    // an open quote read other than as an operand ends the value where the reader does otherwise
+    if (r.quotesOpen != r.quotesTaken)
+        return false;
     takeReading(x, r, root);
     for (const GscChain& ch : x.chains)
         x.dotLines += ch.dotLines;
@@ -1800,8 +1826,11 @@ bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // "y = 2 - // c": a comment standing for the last operand on the value's own line; the reader
-    // passes over it and holds the next line's first symbol, as after any value ending its line
-    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines == 0
+    // passes over it and holds the next line's first symbol, as after any value ending its line;
+    // a quote left open at the line's end is passed over alike
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, false, false,
+                        false, false, false, false, false, nullptr, false, false, false, true)
+        && x.spanLines == 0
         && x.calls.empty() && x.chains.empty() && x.ranges.empty()
         && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; })
         // "x and // c": the reader's and, or and xor keep the entry the comment stands for; a
@@ -2901,7 +2930,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
                    bool commentLast = false, bool endAgain = false, bool listLines = false,
                    bool countsAcross = false, bool cornersSpan = false, bool dotsBelow = false,
-                   bool linesBeforeRanges = false)
+                   bool linesBeforeRanges = false, bool quoteComment = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2924,6 +2953,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.openSkip = openSkip && ranges && (!spans || cornersSpan);
     r.linesBeforeRanges = linesBeforeRanges && spans && ranges;
     r.endAgain = endAgain && !spans;
+    r.quoteComment = quoteComment && commentLast && spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
     r.ready = restHeld; // the first symbol is an empty operand: nothing of it is held
@@ -2941,6 +2971,8 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
                       && !(commentLast && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
                                return n.op == GscNode::Again;
                            })))))
+        return false;
+    if (r.quotesOpen != r.quotesTaken)
         return false;
     k.rangeDepth = r.rangeDepthNow;
     k.lines = r.linesCrossed;
@@ -3020,8 +3052,9 @@ bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 
 bool gscParseCommentLastSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
 {
-    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, false, rest, false, true) && k.spanLines == 0
-        && k.lines == 0;
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, false, rest, false, true, false, false, false,
+                         false, false, false, true)
+        && k.spanLines == 0 && k.lines == 0;
 }
 
 // the line ends among the symbols from "from" up to "to" (-1: a symbol that does not move on)
@@ -3140,7 +3173,8 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     k = GscSkip();
     GscAssign a;
     if (!gscParseAssign(unit, pos, keywordOf, calc, a)
-        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, true))
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, true, false, false,
+                          false, false, false, false, true))
         return false;
     k.nameEnd = a.nameEnd;
     return true;
