@@ -426,7 +426,9 @@ int assignedGroupAt(GscUnit& u, int at, int& lines)
     if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
         return -1;
     const GscToken& eq = u.tokenAt(name.end);
-    if (eq.kind != GscToken::Other || eq.type != stOperator || eq.sym != QLatin1String("=") || eq.end <= name.end
+    // one character compared, not a text: every plain assignment passes here
+    if (eq.kind != GscToken::Other || eq.type != stOperator || eq.sym.size() != 1 || eq.sym.at(0) != QLatin1Char('=')
+        || eq.end <= name.end
         || eq.end >= n)
         return -1;
     int p = eq.end;
@@ -460,7 +462,7 @@ bool gscGroupLeads(GscUnit& u, int at)
     if (at < 0 || at >= n)
         return false;
     auto open = [](const GscToken& t) {
-        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(");
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym.size() == 1 && t.sym.at(0) == QLatin1Char('(');
     };
     const GscToken& t = u.tokenAt(at);
     if (open(t))
@@ -475,7 +477,16 @@ bool gscGroupLeads(GscUnit& u, int at)
         if (p >= n)
             return false;
         const GscToken& op = u.tokenAt(p);
-        return op.type == stOperator || gscode::wordIs(op, "mod") || gscode::wordIs(op, "and") || gscode::wordIs(op, "or")
+        if (op.type == stOperator)
+            return true;
+        // most literals end their statement ("s = 0" and then "for"): a name of another length
+        // or first letter is none of the words, and is turned away without comparing it
+        if (op.kind != GscToken::Name || op.sym.size() < 2 || op.sym.size() > 3)
+            return false;
+        const char16_t c = op.sym.at(0).unicode() | 0x20;
+        if (c != u'm' && c != u'a' && c != u'o' && c != u'x')
+            return false;
+        return gscode::wordIs(op, "mod") || gscode::wordIs(op, "and") || gscode::wordIs(op, "or")
             || gscode::wordIs(op, "xor");
     }
     if (t.kind != GscToken::Other || t.type != stOperator || (t.sym != QLatin1String("-") && t.sym != QLatin1String("+"))
