@@ -45,24 +45,32 @@ bool endsValue(GscUnit& u, int p)
     return !(t.kind == GscToken::Name && wordIn(t, {"and", "or", "xor", "mod"}));
 }
 
-bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
+// "x = # …" from the target at at: the "#"'s position, something after it, or -1. Line ends
+// before the "#" ("x =\r\n# 'a'") are read as the value's first symbol is.
+int hashAfterEquals(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
     const GscToken& name = u.tokenAt(at);
     if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
-        return false;
+        return -1;
     const GscToken& eq = u.tokenAt(name.end);
     if (eq.kind != GscToken::Other || eq.sym != QLatin1String("=") || eq.end <= name.end || eq.end >= n)
-        return false;
-    // "x =\r\n# 'a'": line ends before the "#" are read as the value's first symbol is
-    int at2 = eq.end;
-    while (at2 < n && u.tokenAt(at2).kind == GscToken::LineEnd && u.tokenAt(at2).end > at2)
-        at2 = u.tokenAt(at2).end;
-    if (at2 >= n)
+        return -1;
+    int p = eq.end;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    if (p >= n || u.tokenAt(p).kind != GscToken::Hash || u.tokenAt(p).end <= p || u.tokenAt(p).end >= n)
+        return -1;
+    return p;
+}
+
+bool gscParseHashHeld(GscUnit& u, int at, GscHashHeld& h)
+{
+    const int n = int(u.text.size());
+    const int at2 = hashAfterEquals(u, at);
+    if (at2 < 0)
         return false;
     const GscToken& hash = u.tokenAt(at2);
-    if (hash.kind != GscToken::Hash || hash.end <= at2 || hash.end >= n)
-        return false;
     // "x = # 4.5.6", "x = # - 4.5.6": a number that is none, read for the "#" or after the
     // symbol it passes over, fails as it is read
     const GscToken& over = u.tokenAt(hash.end);
@@ -172,16 +180,8 @@ bool heldPlain(const TSymbol& v)
 int lineEndValueAt(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
-    const GscToken& name = u.tokenAt(at);
-    if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
-        return -1;
-    const GscToken& eq = u.tokenAt(name.end);
-    if (eq.kind != GscToken::Other || eq.sym != QLatin1String("=") || eq.end <= name.end || eq.end >= n)
-        return -1;
-    int p = eq.end;
-    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
-        p = u.tokenAt(p).end;
-    if (p >= n || u.tokenAt(p).kind != GscToken::Hash || u.tokenAt(p).end <= p || u.tokenAt(p).end >= n)
+    const int p = hashAfterEquals(u, at);
+    if (p < 0)
         return -1;
     const int o = u.tokenAt(p).end;
     const GscToken& over = u.tokenAt(o);
@@ -266,6 +266,12 @@ bool TGridCalc::compiledHashHeld()
                 return false;
         return gscNowhereOnLastLine(u, x, ents, &unboundEntry, from, x.spanLines);
     };
+    // the target a variable holding a plain value, or a name found nowhere
+    auto heldTarget = [this](const TSymbol* e) {
+        return !e
+            || (e->type == symVariable && !gridProps.contains(e)
+                && (e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString));
+    };
     GscHashHeld& h = u.hashHelds[sympos];
     if (!h.parsed) {
         h.parsed = true;
@@ -290,8 +296,7 @@ bool TGridCalc::compiledHashHeld()
         if (!x.ok || nesting + x.nest + 8 > kNestLimit)
             return false;
         TSymbol* const e = ownEntry();
-        if (e && (e->type != symVariable || gridProps.contains(e)
-                  || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString)))
+        if (!heldTarget(e))
             return false;
         GscEntryBuffer buf(x.names.size());
         TSymbol** ents = buf.data();
@@ -429,8 +434,7 @@ bool TGridCalc::compiledHashHeld()
     }
     // the target read as the reader reads a statement's first name: a variable's value loaded
     TSymbol* const e = ownEntry();
-    if (e && (e->type != symVariable || gridProps.contains(e)
-              || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString)))
+    if (!heldTarget(e))
         return false;
     // going on from the value held: read as the reader reads an empty operand's rest, its names
     // bound before anything is read
