@@ -1,6 +1,6 @@
 // Values whose last right operand, before groups past the nesting limit, starts with a Sub
 // named bare: the reader computes the left operands, calls the Sub, then fails at the groups.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +9,12 @@
 
 namespace {
 
-struct BareRow {
-    const char* script; // after kDeepHead; each "[[e]]" is e inside `depth` parentheses
-    int depth;
-    long long tight; // the last step limit the run does not get through
-    const char* tightError;
-    const char* error;       // with room to run, local Subs (both runs)
-    const char* global;      // the first run with global Subs
-    const char* globalAgain; // the second run with global Subs
-};
+// script: after kDeepHead; each "[[e]]" is e inside `depth` parentheses
+using BareRow = FailingStepLimitRow;
 
 void runBareRows(const std::vector<BareRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const BareRow& r : rows)
-        scripts.push_back(kDeepHead + nestedText(r.script, r.depth));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const BareRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, "", r.error, "", r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, "", r.error, "", r.error});
-        cases.push_back({true, 64, 100000, s, "", r.global, "", r.globalAgain});
-        cases.push_back({true, 5, 100000, s, "", r.global, "", r.globalAgain});
-    }
-    runTwoRunCases(cases);
+    runFailingStepLimitRows(rows, [](const BareRow& r) { return kDeepHead + nestedText(r.script, r.depth); });
 }
 
 // the Sub's steps come after the calls before it (the step limits show it), a division inside

@@ -2,7 +2,7 @@
 // ("y = - // x\r\n-1"): the comment is read as an empty operand, the value held (the target's
 // own where it is a variable, else what the statement before left) is signed alone, and the
 // value goes on from it over the line ends.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +11,12 @@
 
 namespace {
 
-// w counts its calls in c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
-const char* const kSubAgain = "2行目 : Sub：w は定義済です ";
-
-struct GoesOnRow {
-    const char* script; // after kHead
-    long long tight;    // the last step limit the run does not get through
-    const char* tightError;
-    const char* value; // with room to run, local Subs (both runs)
-    const char* error;
-    const char* globalValue; // the first run with global Subs; the second fails at w
-    const char* globalError;
-};
+// script: after kCountingHead
+using GoesOnRow = StepLimitRow;
 
 void runGoesOnRows(const std::vector<GoesOnRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const GoesOnRow& r : rows)
-        scripts.push_back(kHead + r.script);
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const GoesOnRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", kSubAgain});
-    }
-    runTwoRunCases(cases);
+    runStepLimitRows(rows, [](const GoesOnRow& r) { return kCountingHead + r.script; });
 }
 
 // the sign takes the value held alone, before any operator after it ("^" too); a text keeps its

@@ -2,7 +2,7 @@
 // an empty operand and ends the value, so the value held as the value starts (the target's own
 // where it is a variable, else what the statement before left) is signed and assigned, and the
 // next line is a statement of its own.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +11,12 @@
 
 namespace {
 
-// w counts its calls in c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
-const char* const kSubAgain = "2行目 : Sub：w は定義済です ";
-
-struct CommentRow {
-    const char* script; // after kHead
-    long long tight;    // the last step limit the run does not get through
-    const char* tightError;
-    const char* value; // with room to run, local Subs (both runs)
-    const char* error;
-    const char* globalValue; // the first run with global Subs; the second fails at w
-    const char* globalError;
-};
+// script: after kCountingHead
+using CommentRow = StepLimitRow;
 
 void runCommentRows(const std::vector<CommentRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const CommentRow& r : rows)
-        scripts.push_back(kHead + r.script);
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const CommentRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", kSubAgain});
-    }
-    runTwoRunCases(cases);
+    runStepLimitRows(rows, [](const CommentRow& r) { return kCountingHead + r.script; });
 }
 
 // the sign works on the number alone: a text keeps its text, a "+" changes nothing, and a

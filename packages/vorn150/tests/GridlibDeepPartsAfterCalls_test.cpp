@@ -3,7 +3,7 @@
 // calling itself among them), and a call found nowhere before the groups. The calls before run
 // in turn at their own steps, then the statement fails on its line; read skipped it fails at
 // its own step.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,40 +12,13 @@
 
 namespace {
 
-struct DeepRow {
-    const char* script; // after kDeepHead; each "[[e]]" is e inside `depth` parentheses, each
-                        // "[{e}]" e after `depth` left open
-    int depth;
-    long long tight; // the last step limit the run does not get through
-    const char* tightError;
-    const char* error;       // with room to run, local Subs (both runs)
-    const char* global;      // the first run with global Subs
-    const char* globalAgain; // the second run with global Subs
-};
+// script: after kDeepHead; each "[[e]]" is e inside `depth` parentheses, each "[{e}]" e after `depth` left open
+using DeepRow = FailingStepLimitRow;
 
 void runDeepRows(const std::vector<DeepRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const DeepRow& r : rows) {
-        std::string t = nestedText(r.script, r.depth);
-        for (std::size_t a; (a = t.find("[{")) != std::string::npos;) {
-            const std::size_t b = t.find("}]", a);
-            t = t.substr(0, a) + std::string(std::size_t(r.depth), '(') + t.substr(a + 2, b - a - 2) + t.substr(b + 2);
-        }
-        scripts.push_back(kDeepHead + t);
-    }
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const DeepRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, "", r.error, "", r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, "", r.error, "", r.error});
-        cases.push_back({true, 64, 100000, s, "", r.global, "", r.globalAgain});
-        cases.push_back({true, 5, 100000, s, "", r.global, "", r.globalAgain});
-    }
-    runTwoRunCases(cases);
+    runFailingStepLimitRows(
+        rows, [](const DeepRow& r) { return kDeepHead + openedText(nestedText(r.script, r.depth), r.depth); });
 }
 
 // the part runs where the condition holds and fails read skipped where it does not; an else

@@ -2,7 +2,7 @@
 // nesting limit, an operator above the Sub binding looser than the one after its list: the value
 // up to the Sub is computed whole (its calls made, a division failing), then the groups fail on
 // the statement's line at the reader's depth.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +22,10 @@ struct Row {
 
 void runRows(const std::vector<Row>& rows)
 {
-    const char* const again = "2行目 : Sub：w は定義済です ";
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const Row& r : rows)
-        scripts.push_back(kDeepHead + nestedText(r.script, r.depth));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.value, r.error, "", again});
-    }
-    runTwoRunCases(cases);
+    runRowsAtStepLimits(rows, [](const Row& r) { return kDeepHead + nestedText(r.script, r.depth); },
+                        [](std::vector<TwoRunCase>& cases, const Row& r, const char* s) {
+                            cases.push_back({true, 64, 100000, s, r.value, r.error, "", kSubAgain});
+                        });
 }
 
 const char* const kDeep = "エラー：式の入れ子が深すぎます";

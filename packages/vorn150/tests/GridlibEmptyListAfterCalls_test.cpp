@@ -2,7 +2,7 @@
 // are made with their lists, the Sub is called by its name, and its "()" opens a group whose
 // inner expression reads the ")" as an empty operand and goes on with the rest, so the rest
 // must close it; groups past the nesting limit in the rest fail there.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +22,10 @@ struct EmptyListRow {
 
 void runEmptyListRows(const std::vector<EmptyListRow>& rows)
 {
-    const char* const again = "2行目 : Sub：w は定義済です ";
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const EmptyListRow& r : rows)
-        scripts.push_back(kDeepHead + nestedText(r.script, r.depth));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const EmptyListRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.value, r.error, "", again});
-    }
-    runTwoRunCases(cases);
+    runRowsAtStepLimits(rows, [](const EmptyListRow& r) { return kDeepHead + nestedText(r.script, r.depth); },
+                        [](std::vector<TwoRunCase>& cases, const EmptyListRow& r, const char* s) {
+                            cases.push_back({true, 64, 100000, s, r.value, r.error, "", kSubAgain});
+                        });
 }
 
 TEST(EmptyListAfterCalls, TheGroupOpenedByTheListTakesTheRest)

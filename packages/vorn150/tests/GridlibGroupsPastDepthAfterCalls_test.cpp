@@ -3,7 +3,7 @@
 // group past the limit fails on the statement's line (a name found nowhere or a failing call
 // before the groups failing first). A Sub taking no arguments called with an empty list leaves
 // its "()" and the rest to be read after its value, where the groups fail the same way.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +23,10 @@ struct CallsRow {
 
 void runCallsRows(const std::vector<CallsRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const CallsRow& r : rows)
-        scripts.push_back(kDeepHead + nestedText(r.script, r.depth));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const CallsRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, "", r.error, "", r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, "", r.error, "", r.error});
-        cases.push_back({true, 64, 100000, s, "", r.error, "", r.globalAgain});
-    }
-    runTwoRunCases(cases);
+    runRowsAtStepLimits(rows, [](const CallsRow& r) { return kDeepHead + nestedText(r.script, r.depth); },
+                        [](std::vector<TwoRunCase>& cases, const CallsRow& r, const char* s) {
+                            cases.push_back({true, 64, 100000, s, "", r.error, "", r.globalAgain});
+                        });
 }
 
 TEST(GroupsPastDepthAfterCalls, CallsMadeThenTheGroupsFail)

@@ -3,7 +3,7 @@
 // a Sub taking none, called by its name, the rest read skipping), "() and ((((…" read skipping
 // after a return, and "y = -\r\n-1" in a part read skipped. Each fails on the line the reader
 // names, at the step it reaches it.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,8 @@
 
 namespace {
 
-struct DeepRow {
-    const char* script; // after kDeepHead; "[(n]" is n "(" in a row, "[)n]" n ")"
-    long long tight;    // the last step limit the run does not get through
-    const char* tightError;
-    const char* value; // with room to run, local Subs (both runs)
-    const char* error;
-    const char* globalValue; // the first run with global Subs; the second fails at w
-    const char* globalError;
-};
+// script: after kDeepHead; "[(n]" is n "(" in a row, "[)n]" n ")"
+using DeepRow = StepLimitRow;
 
 std::string expanded(const std::string& s)
 {
@@ -38,21 +31,7 @@ std::string expanded(const std::string& s)
 
 void runDeepRows(const std::vector<DeepRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const DeepRow& r : rows)
-        scripts.push_back(kDeepHead + expanded(r.script));
-    const char* const again = "2行目 : Sub：w は定義済です ";
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const DeepRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", again});
-    }
-    runTwoRunCases(cases);
+    runStepLimitRows(rows, [](const DeepRow& r) { return kDeepHead + expanded(r.script); });
 }
 
 } // namespace

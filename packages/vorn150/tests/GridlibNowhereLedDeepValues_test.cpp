@@ -2,7 +2,7 @@
 // reader reads the name as the statement's own and fails there at once, before any operand,
 // division or call after it is read. A Sub named bare there is called first, and its value goes
 // on to the groups.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-const char* const kSubAgain = "2行目 : Sub：w は定義済です ";
 
 struct NowhereRow {
     const char* script; // after kDeepHead; each "[[e]]" e inside 399 parentheses
@@ -23,20 +21,10 @@ struct NowhereRow {
 
 void runNowhereRows(const std::vector<NowhereRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const NowhereRow& r : rows)
-        scripts.push_back(kDeepHead + nestedText(r.script, 399));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const NowhereRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, "", r.error, "", r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, "", r.error, "", r.error});
-        cases.push_back({true, 64, 100000, s, "", r.error, "", kSubAgain});
-    }
-    runTwoRunCases(cases);
+    runRowsAtStepLimits(rows, [](const NowhereRow& r) { return kDeepHead + nestedText(r.script, 399); },
+                        [](std::vector<TwoRunCase>& cases, const NowhereRow& r, const char* s) {
+                            cases.push_back({true, 64, 100000, s, "", r.error, "", kSubAgain});
+                        });
 }
 
 TEST(NowhereLedDeepValues, TheNameFailsBeforeItsValue)

@@ -1,7 +1,7 @@
 // Values whose groups run past the nesting limit and are left open to the text's end, after
 // operands and calls: the reader makes the calls before them in turn and fails at the first
 // group past the limit, never reading on to the end; read skipped, at its own step.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,39 +10,12 @@
 
 namespace {
 
-struct OpenRow {
-    const char* script; // after kDeepHead; "[{e}]" is e after `depth` groups left open
-    int depth;
-    long long tight; // the last step limit the run does not get through
-    const char* tightError;
-    const char* error;       // with room to run, local Subs (both runs)
-    const char* global;      // the first run with global Subs
-    const char* globalAgain; // the second run with global Subs
-};
+// script: after kDeepHead; "[{e}]" is e after `depth` groups left open
+using OpenRow = FailingStepLimitRow;
 
 void runOpenRows(const std::vector<OpenRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const OpenRow& r : rows) {
-        std::string t = r.script;
-        for (std::size_t a; (a = t.find("[{")) != std::string::npos;) {
-            const std::size_t b = t.find("}]", a);
-            t = t.substr(0, a) + std::string(std::size_t(r.depth), '(') + t.substr(a + 2, b - a - 2) + t.substr(b + 2);
-        }
-        scripts.push_back(kDeepHead + t);
-    }
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const OpenRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, "", r.error, "", r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, "", r.error, "", r.error});
-        cases.push_back({true, 64, 100000, s, "", r.global, "", r.globalAgain});
-        cases.push_back({true, 5, 100000, s, "", r.global, "", r.globalAgain});
-    }
-    runTwoRunCases(cases);
+    runFailingStepLimitRows(rows, [](const OpenRow& r) { return kDeepHead + openedText(r.script, r.depth); });
 }
 
 // assignments and statements: the calls before the groups made, a name found nowhere failing

@@ -2,7 +2,7 @@
 // ("k = -4.5.6"): the number fails as it is read, on its own line past the line ends before it.
 // Run, nothing of the value is computed first; after a sign the number is the sign's operand, read
 // inside the value's nesting, so read skipped near the limit it is the nesting that fails.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +11,13 @@
 
 namespace {
 
-// w counts its calls in c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
 
-struct NumberRow {
-    const char* script; // after kHead
-    long long tight;    // the last step limit the run does not get through
-    const char* tightError;
-    const char* value; // with room to run, local Subs (both runs)
-    const char* error;
-    const char* globalValue; // the first run with global Subs; the second fails at w
-    const char* globalError;
-};
+// script: after kCountingHead
+using NumberRow = StepLimitRow;
 
 void runNumberRows(const std::vector<NumberRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const NumberRow& r : rows)
-        scripts.push_back(kHead + r.script);
-    const char* const again = "2行目 : Sub：w は定義済です ";
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const NumberRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", again});
-    }
-    runTwoRunCases(cases);
+    runStepLimitRows(rows, [](const NumberRow& r) { return kCountingHead + r.script; });
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // past the line ends for it, and where that is a sign, which no operand starts with, the value
 // fails there, on that line, before anything after it is read or computed. A comment there is
 // an empty operand instead, and a value there is the sign's operand.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +11,12 @@
 
 namespace {
 
-// w counts its calls in c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
-const char* const kSubAgain = "2行目 : Sub：w は定義済です ";
-
-struct SignRow {
-    const char* script; // after kHead
-    long long tight;    // the last step limit the run does not get through
-    const char* tightError;
-    const char* value; // with room to run, local Subs (both runs)
-    const char* error;
-    const char* globalValue; // the first run with global Subs; the second fails at w
-    const char* globalError;
-};
+// script: after kCountingHead
+using SignRow = StepLimitRow;
 
 void runSignRows(const std::vector<SignRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const SignRow& r : rows)
-        scripts.push_back(kHead + r.script);
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SignRow& r = rows[i];
-        const char* s = scripts[i].c_str();
-        cases.push_back({false, 64, 100000, s, r.value, r.error, r.value, r.error});
-        cases.push_back({false, 64, r.tight, s, "", r.tightError, "", r.tightError});
-        cases.push_back({false, 64, r.tight + 1, s, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", kSubAgain});
-    }
-    runTwoRunCases(cases);
+    runStepLimitRows(rows, [](const SignRow& r) { return kCountingHead + r.script; });
 }
 
 TEST(SignsOverLinesAfterEquals, TheSecondSignFailsOnItsLine)

@@ -1,0 +1,96 @@
+#pragma once
+// Rows each run with room, at the last step limit they do not get through and one past it, then
+// with global Subs: a table names only what differs between those runs.
+#include "TwoRunCases.h"
+
+#include <string>
+#include <vector>
+
+// w counts its calls in c
+inline const std::string kCountingHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
+// with global Subs the second run fails where either head defines w again
+inline const char* const kSubAgain = "2行目 : Sub：w は定義済です ";
+
+// A row with room to run giving a value or an error, its script after the test's own head.
+struct StepLimitRow {
+    const char* script;
+    long long tight; // the last step limit the run does not get through
+    const char* tightError;
+    const char* value; // with room to run, local Subs (both runs)
+    const char* error;
+    const char* globalValue; // the first run with global Subs; the second fails at w
+    const char* globalError;
+};
+
+// A row failing however it is run, its script after the test's own head and built for depth.
+struct FailingStepLimitRow {
+    const char* script;
+    int depth;
+    long long tight; // the last step limit the run does not get through
+    const char* tightError;
+    const char* error;       // with room to run, local Subs (both runs)
+    const char* global;      // the first run with global Subs
+    const char* globalAgain; // the second run with global Subs
+};
+
+// A table's script: each "[{e}]" is e after k groups left open.
+inline std::string openedText(std::string t, int k)
+{
+    for (std::size_t a; (a = t.find("[{")) != std::string::npos;) {
+        const std::size_t b = t.find("}]", a);
+        t = t.substr(0, a) + std::string(std::size_t(k), '(') + t.substr(a + 2, b - a - 2) + t.substr(b + 2);
+    }
+    return t;
+}
+
+// s with room to run, at tight (the last step limit it does not get through) and one past it,
+// local Subs, both runs alike.
+inline void addStepLimitRuns(std::vector<TwoRunCase>& cases, const char* s, long long tight, const char* tightError,
+                             const char* value, const char* error)
+{
+    cases.push_back({false, 64, 100000, s, value, error, value, error});
+    cases.push_back({false, 64, tight, s, "", tightError, "", tightError});
+    cases.push_back({false, 64, tight + 1, s, value, error, value, error});
+}
+
+// Each row's script, text(row), run as above (a row with no value fails), then with global Subs
+// as global(cases, row, script) adds.
+template <typename Row, typename Text, typename Global>
+void runRowsAtStepLimits(const std::vector<Row>& rows, Text text, Global global)
+{
+    std::vector<std::string> scripts;
+    scripts.reserve(rows.size());
+    for (const Row& r : rows)
+        scripts.push_back(text(r));
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const char* value = "";
+        if constexpr (requires { r.value; })
+            value = r.value;
+        addStepLimitRuns(cases, scripts[i].c_str(), r.tight, r.tightError, value, r.error);
+        global(cases, r, scripts[i].c_str());
+    }
+    runTwoRunCases(cases);
+}
+
+// The global run: the first gives the row's globalValue and globalError, the second fails with
+// again.
+template <typename Row, typename Text>
+void runStepLimitRows(const std::vector<Row>& rows, Text text, const char* again = kSubAgain)
+{
+    runRowsAtStepLimits(rows, text, [again](std::vector<TwoRunCase>& cases, const Row& r, const char* s) {
+        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", again});
+    });
+}
+
+// Rows that fail: the global runs (the first failing with the row's global, the second with its
+// globalAgain) at nesting limit 64 and again at 5.
+template <typename Row, typename Text>
+void runFailingStepLimitRows(const std::vector<Row>& rows, Text text)
+{
+    runRowsAtStepLimits(rows, text, [](std::vector<TwoRunCase>& cases, const Row& r, const char* s) {
+        for (const int depthlimit : {64, 5})
+            cases.push_back({true, depthlimit, 100000, s, "", r.global, "", r.globalAgain});
+    });
+}
