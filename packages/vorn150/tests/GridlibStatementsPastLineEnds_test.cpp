@@ -56,7 +56,11 @@ TEST(StatementsPastLineEnds, AfterAValueReadPastItsList)
         {kSubs + "sub f(n As Variant)\r\nif n > 1 then return 'a' &\r\nh2\r\n\r\n(n, 'b')\r\n\r\nreturn nope\r\n"
                  "end sub\r\nf(2) & f(1)",
          "", "18行目 : エラー：nope は未定義です", "5 8 11 12 20 13 13 13 9 9 13 13 13 9 9 18 18"},
-        // the list over lines, a division by zero after it
+        // a comment after the list, a step of its own, then a division by zero
+        {kSubs + "sub f(n As Variant)\r\nif n > 1 then return 'a' &\r\nh2\r\n(n, 'b') ' c\r\nx = 1 / 0\r\nreturn x\r\n"
+                 "end sub\r\nf(1)",
+         "", "17行目 : ゼロ除算エラー", "5 8 11 12 19 13 13 13 9 9 15 16"},
+        // the list over lines: the group's "," ends its statement on the list's first line
         {kSubs + "sub f(n As Variant)\r\nif n > 1 then return 'a' &\r\nh2\r\n(n,\r\n'b')\r\nx = 1 / 0\r\nreturn x\r\n"
                  "end sub\r\nf(1)",
          "", "18行目 : ゼロ除算エラー", "5 8 11 12 20 13 13 13 9 9 17"},
