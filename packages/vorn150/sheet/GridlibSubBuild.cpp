@@ -6989,6 +6989,9 @@ struct TGridCalc::SubBuild::Builder {
             int nx = st.nextAt,
                 nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub || st.insert ? st.nextLines
                                                                                  : st.lines + st.rangeSpan + st.spanLines;
+            // one the reader runs may be known to end past the line ends after it: "(n, 'b')\r\n"
+            if (st.kind == Stmt::Reader && st.nextLines > nxLines)
+                nxLines = st.nextLines;
             lines = nxLines;
             skipLines(nx, nxLines);
             st.nextAt = nx;
