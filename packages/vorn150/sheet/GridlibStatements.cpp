@@ -455,8 +455,8 @@ static bool stringMemberFails(QChar c)
     };
     // a value's operands before the name, "not 1 + k &\r\n-(SELF.": numbers and variables, joined
     // by + - * &, each after a sign, groups opened before any, a not first in the value or a
-    // group, a number or a number's variable alone after a "/"; the lines after each of those
-    // counted. The first name found nowhere, zero divisor or group past the nesting limit fails
+    // group, a number or a number's or a text's variable alone after a "/"; the lines after each
+    // of those counted. The first name found nowhere, zero divisor or group past the nesting limit fails
     // where the reading reaches it.
     int prefixLines = 0;
     auto passLines = [&] {
@@ -515,9 +515,11 @@ static bool stringMemberFails(QChar c)
         const GscToken& t = u.tokenAt(headAt);
         double divisorValue = t.number;
         if (divisor && plainName(headAt)) {
-            // a number's variable divides as the number does
+            // a number's variable divides as the number does; a text's divides by the value it
+            // holds, taken only where that is zero and so fails for sure
             const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-            if (!e || e->type != symVariable || gridProps.contains(e) || (e->valtype != symInteger && e->valtype != symDouble))
+            if (!e || e->type != symVariable || gridProps.contains(e)
+                || (e->valtype != symInteger && e->valtype != symDouble && (e->valtype != symString || e->value != 0)))
                 return false;
             divisorValue = e->value;
         } else if (divisor && (t.kind != GscToken::Number || t.end <= headAt)) {
