@@ -448,6 +448,7 @@ static bool stringMemberFails(QChar c)
     } else {
         return false;
     }
+    const int valueAt = headAt;
     auto dotAfter = [&](int at) {
         const GscToken& t = u.tokenAt(at);
         return t.end < n && u.tokenAt(t.end).type != stString && u.tokenAt(t.end).sym == QLatin1String(".")
@@ -571,11 +572,26 @@ static bool stringMemberFails(QChar c)
         const GscToken& t = u.tokenAt(p);
         return p >= n || (t.sym.isEmpty() && t.end >= n && t.kind != GscToken::String);
     };
-    // a Sub reads its list first; a built-in taking arguments reads the dot as its first
-    // argument's number, which fails, whatever stands after it
+    // a Sub taking arguments reads its list first; a built-in taking arguments reads the dot as
+    // its first argument's number, which fails, whatever stands after it
     TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
     const bool builtin = head && head->type == symFunction && head->text.isEmpty() && builtinDeclOf(*head)->params.size() > 1;
-    if (head && head->type != symVariable && !builtin)
+    // a Sub or built-in taking none is called, and its value read for the member. The call
+    // stands as deep as the reader reads the name: a statement's own name at the statement's
+    // level, an assigned value's one deeper and a group's deeper still, a return's value alone
+    // as a statement of its own (one led by anything else is the reader's)
+    bool called = false;
+    if (head && head->type == symFunction && !builtin) {
+        if (head->text.isEmpty()) {
+            called = true;
+        } else {
+            const std::shared_ptr<const SubDecl> d = subDeclOf(*head);
+            called = d && d->params.size() <= 1;
+        }
+        if (!called || (returned && headAt != valueAt))
+            return false;
+    }
+    if (head && head->type != symVariable && !builtin && !called)
         return false;
     // the member read past the line ends: the text's end or blanks before it, a comment, or a
     // number, an operator or a delimiter, which no member's name is
@@ -693,10 +709,25 @@ static bool stringMemberFails(QChar c)
     line += prefixLines;
     if (builtin)
         error(QStringLiteral("'.' は数値ではありません"));
-    readName(head, h.sym);
-    if (!head)
-        error(l("エラー：%s は未定義です", h.sym));
-    readprop();
+    if (called) {
+        ownContext();
+        resolved = head;
+        current.name = h.sym;
+        memberTable(context); // the sheet may be gone
+        struct Deeper {
+            int& n;
+            int by;
+            ~Deeper() { n -= by; }
+        } deeper{nesting, targetAt >= 0 ? groups : returned ? 0 : -1};
+        nesting += deeper.by;
+        function();
+        symtype = current.type;
+    } else {
+        readName(head, h.sym);
+        if (!head)
+            error(l("エラー：%s は未定義です", h.sym));
+        readprop();
+    }
     context = current;
     line += lines;
     symbol = member;
