@@ -572,32 +572,42 @@ static bool stringMemberFails(QChar c)
         const GscToken& t = u.tokenAt(p);
         return p >= n || (t.sym.isEmpty() && t.end >= n && t.kind != GscToken::String);
     };
-    // a Sub taking arguments reads its list first; a built-in taking arguments reads the dot as
-    // its first argument's number, which fails, whatever stands after it
+    // a Sub or built-in taking arguments reads the dot as its first argument's number, which
+    // fails, whatever stands after it
     TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
-    const bool builtin = head && head->type == symFunction && head->text.isEmpty() && builtinDeclOf(*head)->params.size() > 1;
-    // a Sub or built-in taking none is called, and its value read for the member. The call
-    // stands as deep as the reader reads the name: a statement's own name at the statement's
-    // level, an assigned value's one deeper and a group's deeper still, a return's value alone
-    // as a statement of its own (one led by anything else is the reader's)
+    bool listed = head && head->type == symFunction && head->text.isEmpty() && builtinDeclOf(*head)->params.size() > 1;
+    // one taking none is called, and its value read for the member. The call stands as deep as
+    // the reader reads the name: a statement's own name at the statement's level, an assigned
+    // value's one deeper and a group's deeper still, a return's value alone as a statement of
+    // its own (one led by anything else is the reader's)
     bool called = false;
-    if (head && head->type == symFunction && !builtin) {
-        if (head->text.isEmpty()) {
-            called = true;
-        } else {
-            const std::shared_ptr<const SubDecl> d = subDeclOf(*head);
-            called = d && d->params.size() <= 1;
+    if (head && head->type == symFunction && !listed) {
+        int params = 0;
+        if (!head->text.isEmpty()) {
+            // a header that fails to read fails where the reader reads it
+            if (const std::shared_ptr<const SubDecl> d = subDeclOf(*head, false)) {
+                params = int(d->params.size());
+            } else {
+                TSymbolTable list;
+                const char* why = nullptr;
+                paramTypesOf(&list, head->text, &why);
+                if (why)
+                    return false;
+                params = int(list.size());
+            }
         }
-        if (!called || (returned && headAt != valueAt))
+        listed = params > 1;
+        called = !listed;
+        if (called && returned && headAt != valueAt)
             return false;
     }
-    if (head && head->type != symVariable && !builtin && !called)
+    if (head && head->type != symVariable && !listed && !called)
         return false;
     // the member read past the line ends: the text's end or blanks before it, a comment, or a
     // number, an operator or a delimiter, which no member's name is
     int lines = 0;
     QString member;
-    for (int p = dot.end; p < n && !builtin;) {
+    for (int p = dot.end; p < n && !listed;) {
         const GscToken& t = u.tokenAt(p);
         if (t.kind == GscToken::LineEnd && t.end > p) {
             ++lines;
@@ -707,7 +717,7 @@ static bool stringMemberFails(QChar c)
         error(l("エラー：%s は未定義です", missing));
     }
     line += prefixLines;
-    if (builtin)
+    if (listed)
         error(QStringLiteral("'.' は数値ではありません"));
     if (called) {
         ownContext();
