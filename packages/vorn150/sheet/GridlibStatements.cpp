@@ -606,7 +606,7 @@ static bool stringMemberFails(QChar c)
     // the member read past the line ends: the text's end or blanks before it, a comment, or a
     // number, an operator or a delimiter, which no member's name is
     int lines = 0;
-    QString member;
+    QString member, fails; // fails: what reading the member fails with first
     for (int p = dot.end; p < n && !listed;) {
         const GscToken& t = u.tokenAt(p);
         if (t.kind == GscToken::LineEnd && t.end > p) {
@@ -654,12 +654,39 @@ static bool stringMemberFails(QChar c)
                     break;
                 q = u.tokenAt(q).end;
             }
-            if (!isSym("]") || (corners != 2 && corners != 4))
+            // corners of another count fail before the "]" is looked for, a range left open
+            // at the text's end fails for its "]"
+            const bool counted = corners == 2 || corners == 4;
+            if (isSym("]"))
+                member = QStringLiteral("]");
+            else if (!atTheEnd(q))
                 return false;
-            member = QStringLiteral("]");
+            if (!counted)
+                fails = QStringLiteral("エラー：引数の個数が合いません");
+            else if (!isSym("]"))
+                fails = QStringLiteral("エラー：']'がありません");
             break;
         } else if (t.kind == GscToken::Hash && t.end > p && atTheEnd(t.end)) {
             break; // a "#" last in the text: nothing read as the member
+        } else if (t.kind == GscToken::Hash && t.end > p) {
+            // "#" takes the symbol after it as it stands (a line end too, uncounted), and where
+            // that is no number the one after it; a name or a range there is read otherwise
+            const GscToken* m = &u.tokenAt(t.end);
+            if (m->type != stNumber)
+                m = &u.tokenAt(m->end);
+            const QString& sym = m->sym;
+            if (m->type == stName || sym == QLatin1String("$[")
+                || (!sym.isEmpty() && (sym.front().isLetter() || sym.front() == QLatin1Char('_'))))
+                return false;
+            if (m->type == stNumber) {
+                bool ok = !sym.contains(QLatin1Char('.')) && sym.size() <= 15;
+                if (!ok)
+                    sym.toDouble(&ok);
+                if (!ok)
+                    fails = l("'%s' は数値ではありません", sym);
+            }
+            member = sym;
+            break;
         } else {
             return false;
         }
@@ -740,6 +767,8 @@ static bool stringMemberFails(QChar c)
     }
     context = current;
     line += lines;
+    if (!fails.isEmpty())
+        error(fails);
     symbol = member;
     error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
 }
