@@ -1,9 +1,9 @@
-// A value whose last operand is a name with a dot after it and nothing but line ends, a comment
-// or a symbol no member's name is after the dot, the name a Sub or a built-in ("x = f.",
-// "return SHEETS."), or the value dividing by a text's variable before it ("x = 1 / k +
-// SELF."). A Sub or built-in taking none is called first, as deep as the reader stands at its
-// name, and its value fails as no member; one taking arguments reads the dot for its list. Run
-// twice with local and global Subs, every step limit too.
+// A value whose last operand is a name with a dot after it, the name a Sub or a built-in ("x =
+// f.", "return SHEETS."), or the value dividing by a text's variable before it ("x = 1 / k +
+// SELF."), and what is read past the dot as the member: nothing, a number, a "#" and what it
+// takes, a range. A Sub or built-in taking none is called first, as deep as the reader stands at
+// its name, and its value fails as no member; one taking arguments reads the dot for its list.
+// Run twice with local and global Subs, every step limit too.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -149,4 +149,41 @@ TEST(DotLastInTheText, TextVariableDivisors)
             runTwoRunCases({{global, 64, 100000, script, "", error, "", error}});
     runStepSweep({false, "k = 'ab'\r\nfor i = 1 to 2\r\nx = i / -k +\r\nSELF.", "2 2 2 3", "", "3行目 : ゼロ除算エラー", "",
                   "3行目 : ゼロ除算エラー"});
+}
+
+TEST(DotLastInTheText, HashOrRangeReadAsTheMember)
+{
+    // a "#" takes the symbol after it as it stands, a line end too without counting it, and
+    // where that is no number the one after it; a number that is none fails as one
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"SELF.\r\n# 5", "2行目 : エラー：5 は  grid のメンバーではありません"},
+        {"SELF.\r\n#  \r\n\r\n", "2行目 : エラー：\r\n は  grid のメンバーではありません"},
+        {"SELF.\r\n#\r\n5", "2行目 : エラー：5 は  grid のメンバーではありません"},
+        {"SELF. # +", "1行目 : エラー： は  grid のメンバーではありません"},
+        {"SELF.\r\n# $[1, 1]", "2行目 : エラー：1 は  grid のメンバーではありません"},
+        {"SELF.\r\n# // c", "2行目 : エラー：/ は  grid のメンバーではありません"},
+        {"g = SELF\r\nx = 1 + g.\r\n\r\n# 5\r\n", "4行目 : エラー：5 は g grid のメンバーではありません"},
+        {"k = 3\r\nreturn k. # + '5'", "2行目 : エラー：5 は k integer のメンバーではありません"},
+        {"SELF.\r\n# .", "2行目 : '.' は数値ではありません"},
+        {"SELF.\r\n# 1.2.3", "2行目 : '1.2.3' は数値ではありません"},
+        {"x = nope + SELF. # 5", "1行目 : エラー：nope は未定義です"},
+        // a range of numbers: another count of corners fails before its "]" is looked for, one
+        // left open at the text's end fails there for its "]"
+        {"SELF.\r\n$[1]", "2行目 : エラー：引数の個数が合いません"},
+        {"SELF.\r\n$[1, 1", "2行目 : エラー：']'がありません"},
+        {"SELF.\r\n$[1, 1\r\n\r\n", "4行目 : エラー：']'がありません"},
+        {"g = SELF\r\nx = g. $[1, 2, 3\r\n]", "3行目 : エラー：引数の個数が合いません"},
+        {"return SELF.\r\n$[1, 2, 3, 4, 5]", "2行目 : エラー：引数の個数が合いません"},
+        {"x = SHEETS. $[-1]", "1行目 : エラー：引数の個数が合いません"},
+    };
+    for (const auto& [script, error] : rows)
+        for (bool global : {false, true})
+            runTwoRunCases({{global, 64, 100000, script, "", error, "", error}});
+    // after a Sub's call
+    runRows({
+        {std::string(kOne) + "x = f. # 5", "4行目 : エラー：5 は  integer のメンバーではありません", "4 2 2"},
+        {"sub f()\r\nreturn SELF\r\nend sub\r\nf.\r\n$[1]", "5行目 : エラー：引数の個数が合いません", "4 2 2"},
+    });
+    runStepSweep({false, "for i = 1 to 2\r\nx = SELF.\r\n$[1, 1", "1 1 2", "", "3行目 : エラー：']'がありません", "",
+                  "3行目 : エラー：']'がありません"});
 }
