@@ -607,6 +607,7 @@ static bool stringMemberFails(QChar c)
     // number, an operator or a delimiter, which no member's name is
     int lines = 0;
     QString member, fails; // fails: what reading the member fails with first
+    bool named = false;    // the member read as a name
     for (int p = dot.end; p < n && !listed;) {
         const GscToken& t = u.tokenAt(p);
         if (t.kind == GscToken::LineEnd && t.end > p) {
@@ -625,6 +626,15 @@ static bool stringMemberFails(QChar c)
         } else if (t.kind == GscToken::String && t.end > p && !t.sym.contains(QLatin1Char('\r'))
                    && !t.sym.contains(QLatin1Char('\n')) && (t.sym.isEmpty() || stringMemberFails(t.sym.front()))) {
             member = t.sym; // a text's content, no name's start
+            break;
+        } else if (t.end > p && !t.sym.isEmpty()
+                   && (t.kind == GscToken::Name
+                       || (t.kind == GscToken::String && !t.sym.contains(QLatin1Char('\r'))
+                           && !t.sym.contains(QLatin1Char('\n'))))) {
+            // a name or a word, or a text led by a letter, is looked up as a member: taken only
+            // where the value has no members, so that it fails as none
+            member = t.sym;
+            named = true;
             break;
         } else if (t.kind == GscToken::Other && t.sym == QLatin1String("$[") && t.end > p && groups == 0
                    && nesting + 8 < kNestLimit) {
@@ -691,6 +701,11 @@ static bool stringMemberFails(QChar c)
             return false;
         }
     }
+    // a variable holding a number or a text has no members; a name found nowhere fails first
+    if (named && (called || (head && (head->type != symVariable || gridProps.contains(head)
+                                      || (head->valtype != symInteger && head->valtype != symDouble
+                                          && head->valtype != symString)))))
+        return false;
     TSymbol* target = nullptr;
     if (targetAt >= 0) {
         target = getvarFolded(u.tokenAt(targetAt).sym, u.tokenAt(targetAt).folded, -1);
