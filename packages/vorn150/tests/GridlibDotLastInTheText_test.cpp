@@ -15,7 +15,7 @@ namespace {
 
 struct Row {
     std::string script;
-    const char* error; // both runs; with global Subs the second fails at the Sub's definition
+    const char* error; // both runs; with global Subs the second fails at a Sub's definition
     const char* lines; // the line each step limit from 1 on fails at
 };
 
@@ -27,9 +27,10 @@ void runRows(const std::vector<Row>& rows, const char* sub = "f")
     const std::string defined = std::string("1行目 : Sub：") + sub + " は定義済です ";
     for (const Row& r : rows) {
         SCOPED_TRACE(r.script);
+        const bool defines = r.script.rfind("sub ", 0) == 0;
         runTwoRunCases({
             {false, 64, 100000, r.script.c_str(), "", r.error, "", r.error},
-            {true, 64, 100000, r.script.c_str(), "", r.error, "", defined.c_str()},
+            {true, 64, 100000, r.script.c_str(), "", r.error, "", defines ? defined.c_str() : r.error},
         });
         runStepSweep({false, r.script.c_str(), r.lines, "", r.error, "", r.error});
     }
@@ -186,4 +187,25 @@ TEST(DotLastInTheText, HashOrRangeReadAsTheMember)
     });
     runStepSweep({false, "for i = 1 to 2\r\nx = SELF.\r\n$[1, 1", "1 1 2", "", "3行目 : エラー：']'がありません", "",
                   "3行目 : エラー：']'がありません"});
+}
+
+TEST(DotLastInTheText, NameReadAsTheMemberOfANumberOrText)
+{
+    // a value with no members fails at the name, word or text after its dot, a block's closing
+    // word or a Sub's "end sub" too, named as it stands
+    runRows({
+        {"k = 2\r\nif 1 then\r\nk.\r\nend", "4行目 : エラー：end は k integer のメンバーではありません", "2 3"},
+        {"k = 'ab'\r\nx = k.\r\n'a'", "3行目 : エラー：a は k string のメンバーではありません", "2"},
+        {"n = 2.5\r\nreturn n. next", "2行目 : エラー：next は n double のメンバーではありません", "2 2"},
+        {"k = -1\r\nfor i = 1 to 2\r\nk.\r\n\r\nelse", "5行目 : エラー：else は k integer のメンバーではありません", "2 2 2 3"},
+        {"k = 2\r\nx = k.\r\nCELL(1, 1)", "3行目 : エラー：CELL は k integer のメンバーではありません", "2"},
+        {"k = 2\r\nx = k.\r\nabc.def", "3行目 : エラー：abc は k integer のメンバーではありません", "2"},
+        // the name before the dot, or one before it, found nowhere fails first
+        {"x = 1 + k.\r\nend", "1行目 : エラー：k は未定義です", ""},
+        {"k = 2\r\nx = nope + k.\r\nend", "2行目 : エラー：nope は未定義です", "2"},
+        // a Sub's parameter, its body's "end sub" read as the member
+        {"sub f(k As Variant)\r\nreturn k.\r\nend sub\r\nf(2)", "3行目 : エラー：end は k integer のメンバーではありません", "4 2 2"},
+        {"sub f(k As Variant)\r\nx = 'a' & k.\r\nend sub\r\nx = f('b')", "3行目 : エラー：end は k string のメンバーではありません",
+         "4 2"},
+    });
 }
