@@ -457,8 +457,8 @@ static bool stringMemberFails(QChar c)
     // a value's operands before the name, "not 1 + k &\r\n-(SELF.": numbers and variables, joined
     // by + - * &, each after a sign, groups opened before any, a not first in the value or a
     // group, a number or a number's or a text's variable alone after a "/"; the lines after each
-    // of those counted. The first name found nowhere, zero divisor or group past the nesting limit fails
-    // where the reading reaches it.
+    // of those counted. The first name found nowhere, zero divisor or group past the nesting
+    // limit fails where the reading reaches it.
     int prefixLines = 0;
     auto passLines = [&] {
         while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
