@@ -448,6 +448,7 @@ static bool stringMemberFails(QChar c)
     } else {
         return false;
     }
+    const int valueAt = headAt;
     auto dotAfter = [&](int at) {
         const GscToken& t = u.tokenAt(at);
         return t.end < n && u.tokenAt(t.end).type != stString && u.tokenAt(t.end).sym == QLatin1String(".")
@@ -455,9 +456,9 @@ static bool stringMemberFails(QChar c)
     };
     // a value's operands before the name, "not 1 + k &\r\n-(SELF.": numbers and variables, joined
     // by + - * &, each after a sign, groups opened before any, a not first in the value or a
-    // group, a number or a number's variable alone after a "/"; the lines after each of those
-    // counted. The first name found nowhere, zero divisor or group past the nesting limit fails
-    // where the reading reaches it.
+    // group, a number or a number's or a text's variable alone after a "/"; the lines after each
+    // of those counted. The first name found nowhere, zero divisor or group past the nesting
+    // limit fails where the reading reaches it.
     int prefixLines = 0;
     auto passLines = [&] {
         while (headAt < n && u.tokenAt(headAt).kind == GscToken::LineEnd && u.tokenAt(headAt).end > headAt) {
@@ -515,9 +516,11 @@ static bool stringMemberFails(QChar c)
         const GscToken& t = u.tokenAt(headAt);
         double divisorValue = t.number;
         if (divisor && plainName(headAt)) {
-            // a number's variable divides as the number does
+            // a number's variable divides as the number does; a text's divides by the value it
+            // holds, taken only where that is zero and so fails for sure
             const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-            if (!e || e->type != symVariable || gridProps.contains(e) || (e->valtype != symInteger && e->valtype != symDouble))
+            if (!e || e->type != symVariable || gridProps.contains(e)
+                || (e->valtype != symInteger && e->valtype != symDouble && (e->valtype != symString || e->value != 0)))
                 return false;
             divisorValue = e->value;
         } else if (divisor && (t.kind != GscToken::Number || t.end <= headAt)) {
@@ -569,17 +572,43 @@ static bool stringMemberFails(QChar c)
         const GscToken& t = u.tokenAt(p);
         return p >= n || (t.sym.isEmpty() && t.end >= n && t.kind != GscToken::String);
     };
-    // a Sub reads its list first; a built-in taking arguments reads the dot as its first
-    // argument's number, which fails, whatever stands after it
+    // a Sub or built-in taking arguments reads the dot as its first argument's number, which
+    // fails, whatever stands after it
     TSymbol* const head = getvarFolded(h.sym, h.folded, -1);
-    const bool builtin = head && head->type == symFunction && head->text.isEmpty() && builtinDeclOf(*head)->params.size() > 1;
-    if (head && head->type != symVariable && !builtin)
+    bool listed = head && head->type == symFunction && head->text.isEmpty() && builtinDeclOf(*head)->params.size() > 1;
+    // one taking none is called, and its value read for the member. The call stands as deep as
+    // the reader reads the name: a statement's own name at the statement's level, an assigned
+    // value's one deeper and a group's deeper still, a return's value alone as a statement of
+    // its own (one led by anything else is the reader's)
+    bool called = false;
+    if (head && head->type == symFunction && !listed) {
+        int params = 0;
+        if (!head->text.isEmpty()) {
+            // a header that fails to read fails where the reader reads it
+            if (const std::shared_ptr<const SubDecl> d = subDeclOf(*head, false)) {
+                params = int(d->params.size());
+            } else {
+                TSymbolTable list;
+                const char* why = nullptr;
+                paramTypesOf(&list, head->text, &why);
+                if (why)
+                    return false;
+                params = int(list.size());
+            }
+        }
+        listed = params > 1;
+        called = !listed;
+        if (called && returned && headAt != valueAt)
+            return false;
+    }
+    if (head && head->type != symVariable && !listed && !called)
         return false;
     // the member read past the line ends: the text's end or blanks before it, a comment, or a
     // number, an operator or a delimiter, which no member's name is
     int lines = 0;
-    QString member;
-    for (int p = dot.end; p < n && !builtin;) {
+    QString member, fails; // fails: what reading the member fails with first
+    bool named = false;    // the member read as a name
+    for (int p = dot.end; p < n && !listed;) {
         const GscToken& t = u.tokenAt(p);
         if (t.kind == GscToken::LineEnd && t.end > p) {
             ++lines;
@@ -597,6 +626,15 @@ static bool stringMemberFails(QChar c)
         } else if (t.kind == GscToken::String && t.end > p && !t.sym.contains(QLatin1Char('\r'))
                    && !t.sym.contains(QLatin1Char('\n')) && (t.sym.isEmpty() || stringMemberFails(t.sym.front()))) {
             member = t.sym; // a text's content, no name's start
+            break;
+        } else if (t.end > p && !t.sym.isEmpty()
+                   && (t.kind == GscToken::Name
+                       || (t.kind == GscToken::String && !t.sym.contains(QLatin1Char('\r'))
+                           && !t.sym.contains(QLatin1Char('\n'))))) {
+            // a name or a word, or a text led by a letter, is looked up as a member: taken only
+            // where the value has no members, so that it fails as none
+            member = t.sym;
+            named = true;
             break;
         } else if (t.kind == GscToken::Other && t.sym == QLatin1String("$[") && t.end > p && groups == 0
                    && nesting + 8 < kNestLimit) {
@@ -626,16 +664,48 @@ static bool stringMemberFails(QChar c)
                     break;
                 q = u.tokenAt(q).end;
             }
-            if (!isSym("]") || (corners != 2 && corners != 4))
+            // corners of another count fail before the "]" is looked for, a range left open
+            // at the text's end fails for its "]"
+            const bool counted = corners == 2 || corners == 4;
+            if (isSym("]"))
+                member = QStringLiteral("]");
+            else if (!atTheEnd(q))
                 return false;
-            member = QStringLiteral("]");
+            if (!counted)
+                fails = QStringLiteral("エラー：引数の個数が合いません");
+            else if (!isSym("]"))
+                fails = QStringLiteral("エラー：']'がありません");
             break;
         } else if (t.kind == GscToken::Hash && t.end > p && atTheEnd(t.end)) {
             break; // a "#" last in the text: nothing read as the member
+        } else if (t.kind == GscToken::Hash && t.end > p) {
+            // "#" takes the symbol after it as it stands (a line end too, uncounted), and where
+            // that is no number the one after it; a name or a range there is read otherwise
+            const GscToken* m = &u.tokenAt(t.end);
+            if (m->type != stNumber)
+                m = &u.tokenAt(m->end);
+            const QString& sym = m->sym;
+            if (m->type == stName || sym == QLatin1String("$[")
+                || (!sym.isEmpty() && (sym.front().isLetter() || sym.front() == QLatin1Char('_'))))
+                return false;
+            if (m->type == stNumber) {
+                bool ok = !sym.contains(QLatin1Char('.')) && sym.size() <= 15;
+                if (!ok)
+                    sym.toDouble(&ok);
+                if (!ok)
+                    fails = l("'%s' は数値ではありません", sym);
+            }
+            member = sym;
+            break;
         } else {
             return false;
         }
     }
+    // a variable holding a number or a text has no members; a name found nowhere fails first
+    if (named && (called || (head && (head->type != symVariable || gridProps.contains(head)
+                                      || (head->valtype != symInteger && head->valtype != symDouble
+                                          && head->valtype != symString)))))
+        return false;
     TSymbol* target = nullptr;
     if (targetAt >= 0) {
         target = getvarFolded(u.tokenAt(targetAt).sym, u.tokenAt(targetAt).folded, -1);
@@ -689,14 +759,31 @@ static bool stringMemberFails(QChar c)
         error(l("エラー：%s は未定義です", missing));
     }
     line += prefixLines;
-    if (builtin)
+    if (listed)
         error(QStringLiteral("'.' は数値ではありません"));
-    readName(head, h.sym);
-    if (!head)
-        error(l("エラー：%s は未定義です", h.sym));
-    readprop();
+    if (called) {
+        ownContext();
+        resolved = head;
+        current.name = h.sym;
+        memberTable(context); // the sheet may be gone
+        struct Deeper {
+            int& n;
+            int by;
+            ~Deeper() { n -= by; }
+        } deeper{nesting, targetAt >= 0 ? groups : returned ? 0 : -1};
+        nesting += deeper.by;
+        function();
+        symtype = current.type;
+    } else {
+        readName(head, h.sym);
+        if (!head)
+            error(l("エラー：%s は未定義です", h.sym));
+        readprop();
+    }
     context = current;
     line += lines;
+    if (!fails.isEmpty())
+        error(fails);
     symbol = member;
     error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
 }
