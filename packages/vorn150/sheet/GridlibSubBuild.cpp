@@ -2044,7 +2044,7 @@ struct TGridCalc::SubBuild::Builder {
         // a division with the range first on a later line is the division-before-a-bare-name form's
         // where a one-line if holds it; the body's own return reads its names as plain variables
         if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x) && !sameLine) || x.spanLines != 0 || !x.calls.empty()
-            || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at))) {
+            || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at, true))) {
             st.x = nullptr;
             st.lastName = -1;
             st.stmtContext = false;
@@ -2062,17 +2062,29 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "m + 1", "-m": operations of two operands, signs and nots down the right side to a name or
     // literal whose finishing reads the symbol after it, nothing else read (no call, group or
-    // range); a division over the empty operand a range leaves there fails as it is computed
-    bool operationsOverEnd(const GscExpr& x, int at) const
+    // range); a division over the empty operand a range leaves there fails as it is computed.
+    // (groups: closed groups may stand among the operands before the last one, which is a name
+    // outside any group, read where the value's own expression reads it)
+    bool operationsOverEnd(const GscExpr& x, int at, bool groups = false) const
     {
         if (!x.chains.empty() || !x.ranges.empty() || readsLists(x))
             return false;
+        const GscToken* last = nullptr;
+        bool opens = false;
         for (int p = at; p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
-            if (t.end <= p || (t.type == stDelimiter && t.sym == QLatin1String("(")))
+            if (t.end <= p)
                 return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                if (!groups)
+                    return false;
+                opens = true;
+            }
+            last = &t;
             p = t.end;
         }
+        if (opens && (!last || last->kind != GscToken::Name || keyword(*last) != 0))
+            return false;
         bool divides = false;
         for (const GscNode& m : x.nodes) {
             divides = divides || dividing(m.op);
@@ -2352,7 +2364,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = -1;
         st.skipNest = 2 + x.nest + 2;
         st.skipNames = true;
-        st.clearsAfterCut = operationsOverEnd(x, at);
+        st.clearsAfterCut = operationsOverEnd(x, at, true);
         Stmt& c0 = st.cutPart.emplace_back();
         c0.kind = Stmt::Expr;
         c0.x = cx;
