@@ -2671,7 +2671,7 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = spans;
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
-        else if (!innerRest && spans == 0) // over line ends read skipping by the reader
+        else if (!innerRest)
             emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
     }
@@ -2723,7 +2723,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "()) + i", "()) and // c", "())" read skipping: one step, and after the group only names
     // between binary operators (a comment last), so the value held stays and nothing is left
-    // resolved; a literal or a sign would leave its own value, which the reader alone follows
+    // resolved; a literal or a sign would leave its own value, which the reader alone follows.
+    // Line ends after an operator are passed over as the operand is looked for.
     [[gnu::noinline]] void emptyGroupNamesSkipped(Stmt& st, int close, int end) const
     {
         bool names = false, wantOp = true;
@@ -2731,6 +2732,12 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return;
+            if (t.kind == GscToken::LineEnd) {
+                if (wantOp)
+                    return;
+                p = t.end;
+                continue;
+            }
             if (commentAt(p)) {
                 if (wantOp)
                     return;
