@@ -3848,8 +3848,8 @@ struct TGridCalc::SubRun {
     // nothing is computed, so the division before the name changes nothing of the reading)
     static bool operandBeforeRange(const Stmt& s)
     {
-        return s.kind == Stmt::Return && (s.operandBeforeRange || !s.cutPart.empty()) && s.rangeAfter && !s.hooked && !s.bare && s.x
-            && s.x->ranges.empty() && s.x->spanLines == 0;
+        return s.kind == Stmt::Return && (s.operandBeforeRange || !s.cutPart.empty()) && s.rangeAfter && !s.hooked
+            && !s.bare && s.x && s.x->ranges.empty() && s.x->spanLines == 0;
     }
 
     // "if cond then return m" on its line, a range first on a later one, read skipping

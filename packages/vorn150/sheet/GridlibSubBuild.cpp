@@ -2063,8 +2063,8 @@ struct TGridCalc::SubBuild::Builder {
     // "m + 1", "-m": operations of two operands, signs and nots down the right side to a name or
     // literal whose finishing reads the symbol after it, nothing else read (no call, group or
     // range); a division over the empty operand a range leaves there fails as it is computed.
-    // (groups: closed groups may stand among the operands before the last one, which is a name
-    // outside any group, read where the value's own expression reads it)
+    // (groups: "m / (m - 1) + c", closed groups among the operands before the last one, a name
+    // outside any group, which the value's own expression reads as it does without them)
     bool operationsOverEnd(const GscExpr& x, int at, bool groups = false) const
     {
         if (!x.chains.empty() || !x.ranges.empty() || readsLists(x))
@@ -2291,7 +2291,7 @@ struct TGridCalc::SubBuild::Builder {
     // "return m / 0 + bump" with a range first on a later line: plain operands on the return's
     // line with a division among them, a name last after an operator binding no tighter than a
     // division. Run, the divisions are computed before the name is read (its Sub, named bare,
-    // then fails at the range); read skipped it is the reader's
+    // then fails at the range); read skipped, as a return of a plain operand is
     [[gnu::noinline]] bool divisionBeforeBare(Stmt& st, int at)
     {
         int toks[3] = {-1, -1, -1}; // the last three symbols on the line
