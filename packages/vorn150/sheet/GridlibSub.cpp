@@ -3844,11 +3844,12 @@ struct TGridCalc::SubRun {
         return s.kind == Stmt::Return && s.hooked && !s.bare && s.x && !s.x->ranges.empty();
     }
 
-    // "return m" with a range first on a later line, read skipping
+    // "return m" with a range first on a later line, read skipping (so is "return m / 0 + g":
+    // nothing is computed, so the division before the name changes nothing of the reading)
     static bool operandBeforeRange(const Stmt& s)
     {
-        return s.kind == Stmt::Return && s.operandBeforeRange && s.rangeAfter && !s.hooked && !s.bare && s.x
-            && s.x->ranges.empty() && s.x->spanLines == 0;
+        return s.kind == Stmt::Return && (s.operandBeforeRange || !s.cutPart.empty()) && s.rangeAfter && !s.hooked
+            && !s.bare && s.x && s.x->ranges.empty() && s.x->spanLines == 0;
     }
 
     // "if cond then return m" on its line, a range first on a later one, read skipping

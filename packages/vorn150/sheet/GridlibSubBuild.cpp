@@ -2044,7 +2044,7 @@ struct TGridCalc::SubBuild::Builder {
         // a division with the range first on a later line is the division-before-a-bare-name form's
         // where a one-line if holds it; the body's own return reads its names as plain variables
         if ((nxLines == 0 && !sameLine) || (nxLines > 0 && dividesIn(x) && !sameLine) || x.spanLines != 0 || !x.calls.empty()
-            || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at))) {
+            || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at, true))) {
             st.x = nullptr;
             st.lastName = -1;
             st.stmtContext = false;
@@ -2062,17 +2062,29 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "m + 1", "-m": operations of two operands, signs and nots down the right side to a name or
     // literal whose finishing reads the symbol after it, nothing else read (no call, group or
-    // range); a division over the empty operand a range leaves there fails as it is computed
-    bool operationsOverEnd(const GscExpr& x, int at) const
+    // range); a division over the empty operand a range leaves there fails as it is computed.
+    // (groups: "m / (m - 1) + c", closed groups among the operands before the last one, a name
+    // outside any group, which the value's own expression reads as it does without them)
+    bool operationsOverEnd(const GscExpr& x, int at, bool groups = false) const
     {
         if (!x.chains.empty() || !x.ranges.empty() || readsLists(x))
             return false;
+        const GscToken* last = nullptr;
+        bool opens = false;
         for (int p = at; p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
-            if (t.end <= p || (t.type == stDelimiter && t.sym == QLatin1String("(")))
+            if (t.end <= p)
                 return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                if (!groups)
+                    return false;
+                opens = true;
+            }
+            last = &t;
             p = t.end;
         }
+        if (opens && (!last || last->kind != GscToken::Name || keyword(*last) != 0))
+            return false;
         bool divides = false;
         for (const GscNode& m : x.nodes) {
             divides = divides || dividing(m.op);
@@ -2279,7 +2291,7 @@ struct TGridCalc::SubBuild::Builder {
     // "return m / 0 + bump" with a range first on a later line: plain operands on the return's
     // line with a division among them, a name last after an operator binding no tighter than a
     // division. Run, the divisions are computed before the name is read (its Sub, named bare,
-    // then fails at the range); read skipped it is the reader's
+    // then fails at the range); read skipped, as a return of a plain operand is
     [[gnu::noinline]] bool divisionBeforeBare(Stmt& st, int at)
     {
         int toks[3] = {-1, -1, -1}; // the last three symbols on the line
@@ -2352,7 +2364,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = -1;
         st.skipNest = 2 + x.nest + 2;
         st.skipNames = true;
-        st.clearsAfterCut = operationsOverEnd(x, at);
+        st.clearsAfterCut = operationsOverEnd(x, at, true);
         Stmt& c0 = st.cutPart.emplace_back();
         c0.kind = Stmt::Expr;
         c0.x = cx;
@@ -2659,7 +2671,7 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = spans;
         if (!closeAt(first))
             groupNamesSkipped(st, at, end);
-        else if (!innerRest && spans == 0) // over line ends read skipping by the reader
+        else if (!innerRest)
             emptyGroupNamesSkipped(st, u.tokenAt(first).end, end);
         return true;
     }
@@ -2711,7 +2723,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "()) + i", "()) and // c", "())" read skipping: one step, and after the group only names
     // between binary operators (a comment last), so the value held stays and nothing is left
-    // resolved; a literal or a sign would leave its own value, which the reader alone follows
+    // resolved; a literal or a sign would leave its own value, which the reader alone follows.
+    // Line ends after an operator are passed over as the operand is looked for.
     [[gnu::noinline]] void emptyGroupNamesSkipped(Stmt& st, int close, int end) const
     {
         bool names = false, wantOp = true;
@@ -2719,6 +2732,12 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return;
+            if (t.kind == GscToken::LineEnd) {
+                if (wantOp)
+                    return;
+                p = t.end;
+                continue;
+            }
             if (commentAt(p)) {
                 if (wantOp)
                     return;
