@@ -2234,6 +2234,52 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return ok;
 }
 
+// "g(1) &\r\nc & t()": over line ends, the last operand down the right-hand spine a name whose
+// "()" ends the last line: where it is a Sub taking none the reader calls it by its name and the
+// "(" ends the value; each call runs on its own line
+bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 1, true)
+          && x.spanLines > 0 && x.chains.empty() && x.ranges.empty() && x.emptyName >= 0
+          && x.indexedCall < 0 && !x.emptyList && !x.listRest && std::size_t(x.emptyName) < x.bare.size()
+          && x.bare[std::size_t(x.emptyName)].lineAt == x.spanLines)) {
+        x.ok = false;
+        return false;
+    }
+    int i = x.root;
+    while (i >= 0) {
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        if (nd.op == GscNode::Var)
+            break;
+        if (nd.op == GscNode::Neg) {
+            i = nd.a;
+            continue;
+        }
+        switch (nd.op) {
+        case GscNode::And: case GscNode::Or: case GscNode::Xor:
+        case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge:
+        case GscNode::Add: case GscNode::Sub: case GscNode::Cat:
+        case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod:
+            i = nd.b;
+            continue;
+        default: i = -1; break;
+        }
+    }
+    bool ok = i >= 0 && i != x.root && x.nodes[std::size_t(i)].ref == x.emptyName;
+    for (const GscCall& cl : x.calls)
+        ok = ok && cl.lineAt >= 0 && !cl.listed && !cl.listBelow && cl.lineAt <= x.spanLines;
+    for (const GscCall& cl : x.bare)
+        ok = ok && cl.lineAt >= 0 && cl.lineAt <= x.spanLines;
+    if (!ok) {
+        x.ok = false;
+        return false;
+    }
+    gscCallLines(x, 0);
+    for (GscCall& cl : x.bare)
+        cl.linesAfter = x.spanLines - cl.lineAt;
+    return true;
+}
+
 bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // "a = LEN(COLSTRINGS(1)(2)\r\n)": the reader reads the list where the call stands, then
