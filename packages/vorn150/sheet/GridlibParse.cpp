@@ -823,8 +823,9 @@ public:
             }
             n = node(GscNode::Lit, -1, -1, -1);
         } else if (type == stName && name && emptyEnds && depth == 1
-                   && (emptyEnds == 4 ? takes == 0 && nextChar(name->end) == QLatin1Char('(')
-                                      : (emptyEnds != 3 || emptyListAfter(name->end))
+                   && (emptyEnds == 4   ? takes == 0 && nextChar(name->end) == QLatin1Char('(')
+                       : emptyEnds == 6 ? listsEndLine(name->end) || listOpenAtLineEnd(name->end)
+                                        : (emptyEnds != 3 || emptyListAfter(name->end))
                                             && (listsEndLine(name->end)
                                                 || (emptyEnds >= 2 && listsBeforeOperator(name->end, emptyEnds == 5))))) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
@@ -1289,6 +1290,29 @@ public:
             p = t.end;
         }
         return open == 0;
+    }
+
+    // a list from at on still open where its line ends
+    bool listOpenAtLineEnd(int at) const
+    {
+        const int n = int(unit.text.size());
+        if (nextChar(at) != QLatin1Char('('))
+            return false;
+        int open = 0;
+        for (int p = at; p < n;) {
+            const GscToken& t = unit.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                return open > 0;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("("))
+                ++open;
+            else if (delimiter && t.sym == QLatin1String(")") && --open == 0)
+                return false;
+            p = t.end;
+        }
+        return false;
     }
 
     // Lists "( … )( … )" on one line from at on, followed by an operator (on a later line too):
@@ -2234,13 +2258,13 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return ok;
 }
 
-// "g(1) &\r\nc & t()": over line ends, the last operand down the right-hand spine a name whose
-// "()" ends the last line: where it is a Sub taking none the reader calls it by its name and the
-// "(" ends the value; each call runs on its own line
+// "g(1) &\r\nc & t()", "1 + t(\r\n- -n)": the last operand down the right-hand spine a name
+// whose lists end the value's last line or are still open there: where it is a Sub taking none
+// the reader calls it by its name and the "(" ends the value; each call runs on its own line
 bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 1, true)
-          && x.spanLines > 0 && x.chains.empty() && x.ranges.empty() && x.emptyName >= 0
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 6, true)
+          && x.chains.empty() && x.ranges.empty() && x.emptyName >= 0
           && x.indexedCall < 0 && !x.emptyList && !x.listRest && std::size_t(x.emptyName) < x.bare.size()
           && x.bare[std::size_t(x.emptyName)].lineAt == x.spanLines)) {
         x.ok = false;

@@ -3,7 +3,7 @@
 // reads nothing more than the reader's return does. It is read here as the reader reads it, and
 // the value then as a statement of its own, which goes through the compiled forms first (and to
 // the reader only where none of them takes it). A value ending at a Sub taking none whose "()"
-// ends its last line ("return g(1) &\r\nc & t()") is computed here, as its statement would be.
+// ends its last line ("return g(1) &\r\nc & t()") is one of those, taken here.
 #include "Gridlib.h"
 #include "GridlibCode.h"
 #include "GridlibCopy.h"
@@ -29,6 +29,104 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
 
 [[gnu::noinline]] bool TGridCalc::compiledReturnOverLines()
 {
+    if (!skip && SDEBUG != 4 && symtype != symCommand && symtype != symBlockEnd) {
+        // a value read as a statement of its own (a return's among them), its step and level
+        // counted already: taken where it goes on over line ends and ends at a Sub taking none
+        // whose lists end its last line or are left open there. The reader makes each call on
+        // its own line, calls that Sub by its name, and the "(" ends the value.
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        if (operandReady || lazyEnd || sympos < 0 || sympos >= n)
+            return false;
+        const GscToken& f = u.tokenAt(sympos);
+        const bool named = symtype == stName && f.kind == GscToken::Name && keywordOf(this, f) == 0;
+        if (f.end != pos || !(named || (gettype(symtype) == stValue && symtype != symRange
+                                         && (f.kind == GscToken::Number || f.kind == GscToken::String))))
+            return false;
+        GscExpr x;
+        if (!gscParseSpanCallsToNoneExpr(u, sympos, &TGridCalc::keywordOf, this, x) || !x.ok || x.firstType != symtype
+            || x.firstEnd != pos || x.bare.size() != x.names.size() || nesting + x.nest > kNestLimit || readsFileHere(x))
+            return false;
+        if (named) {
+            // the first name before an "=" is an assignment's target
+            int after = f.end;
+            for (const GscCall& cl : x.calls)
+                if (cl.lead)
+                    after = cl.end;
+            if (gscode::charAt(text, after) == QLatin1Char('='))
+                return false;
+        }
+        // the lists after the name, to the line's end (or over line ends to the end of one
+        // left open); a line led by an operator below would go on from a value of a class
+        const GscToken& open = u.tokenAt(x.endPos);
+        if (x.endPos >= n || open.end <= x.endPos || open.kind == GscToken::String || open.sym != QLatin1String("("))
+            return false;
+        int at = x.endPos, depth = 0;
+        bool crossed = false;
+        while (at < n) {
+            const GscToken& t = u.tokenAt(at);
+            if (t.end <= at || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                if (depth == 0)
+                    break;
+                crossed = true;
+            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                ++depth;
+            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                --depth;
+            } else if (depth == 0) {
+                return false;
+            }
+            at = t.end;
+        }
+        if (depth != 0 || (x.spanLines == 0 && !crossed))
+            return false;
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
+            at = u.tokenAt(at).end;
+        if (at < n && opToken(u.tokenAt(at)))
+            return false;
+        GscEntryBuffer buf(x.names.size() + x.calls.size());
+        TSymbol** ents = buf.data();
+        if (!bindNamesAfterFile(x, ents) || !bindCalls(x, ents + x.names.size()))
+            return false;
+        auto subTakingNone = [this](const TSymbol* e) {
+            return e->type == symFunction && !e->text.isEmpty() && subDeclOf(*e)->params.size() <= 1;
+        };
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const TSymbol* e = ents[i];
+            if (!e || e == &unboundEntry)
+                return false;
+            if (int(i) == x.emptyName || e->type == symFunction) {
+                if (!subTakingNone(e))
+                    return false;
+            } else if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                       || e->valtype == symCellInfo || e->valtype == symStrings) {
+                return false;
+            }
+        }
+        for (std::size_t k = 0; k < x.calls.size(); ++k) {
+            const TSymbol* e = ents[x.names.size() + k];
+            if (!e || e == &unboundEntry || e->type != symFunction)
+                return false;
+        }
+        gscode::FlagFor among(chainsInCalls);
+        exprBase = nesting;
+        depthShift = 0;
+        leadShift = named;
+        callsRead = true;
+        // computed on its last line, each call going back to its own
+        line += x.spanLines;
+        GscValue v = evalNode(x, x.root, ents, x.literals.data());
+        leadShift = false;
+        callsRead = false;
+        if (const int ln = gscode::lastNameNode(x); ln >= 0) {
+            const GscNode& nd = x.nodes[std::size_t(ln)];
+            resolved = nd.op == GscNode::Var ? ents[nd.ref] : ents[x.names.size() + std::size_t(nd.ref)];
+        }
+        leaveValue(x, x.root, ents, std::move(v));
+        return true;
+    }
     if (skip || SDEBUG == 4 || (symtype != symCommand && symtype != symBlockEnd) || sympos < 0 || sympos >= text.size() || !symIs("return"))
         return false;
     GscUnit& u = unit();
@@ -64,98 +162,6 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
     }
     if (!over || !called)
         return false;
-    // The value read after a return, the statement's first symbol read: taken where it goes on over
-    // line ends with calls and ends at a Sub taking none whose "()" ends its last line. The reader
-    // calls each on its own line, the Sub by its name, and the "(" ends the value.
-    auto valueEndsAtNone = [this, &u, n]() -> bool {
-        if (skip || operandReady || lazyEnd || SDEBUG == 4 || sympos < 0 || sympos >= text.size())
-            return false;
-        const GscToken& f = u.tokenAt(sympos);
-        const bool named = symtype == stName && f.kind == GscToken::Name && keywordOf(this, f) == 0;
-        if (f.end != pos || !(named || (gettype(symtype) == stValue && symtype != symRange
-                                         && (f.kind == GscToken::Number || f.kind == GscToken::String))))
-            return false;
-        GscExpr x;
-        if (!gscParseSpanCallsToNoneExpr(u, sympos, &TGridCalc::keywordOf, this, x) || !x.ok || x.firstType != symtype
-            || x.firstEnd != pos || x.bare.size() != x.names.size() || nesting + 1 + x.nest > kNestLimit || readsFileHere(x))
-            return false;
-        if (named) {
-            // the first name before an "=" is an assignment's target
-            int after = f.end;
-            for (const GscCall& cl : x.calls)
-                if (cl.lead)
-                    after = cl.end;
-            if (gscode::charAt(text, after) == QLatin1Char('='))
-                return false;
-        }
-        // "()" and its line's end after the name; a line led by an operator below would go on from a
-        // value of a class
-        const GscToken& open = u.tokenAt(x.endPos);
-        if (x.endPos >= n || open.end <= x.endPos || open.kind == GscToken::String || open.sym != QLatin1String("(")
-            || open.end >= n)
-            return false;
-        const GscToken& close = u.tokenAt(open.end);
-        if (close.end <= open.end || close.kind == GscToken::String || close.sym != QLatin1String(")"))
-            return false;
-        int at = close.end;
-        if (at < n && u.tokenAt(at).kind != GscToken::LineEnd)
-            return false;
-        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
-            at = u.tokenAt(at).end;
-        if (at < n && opToken(u.tokenAt(at)))
-            return false;
-        GscEntryBuffer buf(x.names.size() + x.calls.size());
-        TSymbol** ents = buf.data();
-        if (!bindNamesAfterFile(x, ents) || !bindCalls(x, ents + x.names.size()))
-            return false;
-        auto subTakingNone = [this](const TSymbol* e) {
-            return e->type == symFunction && !e->text.isEmpty() && subDeclOf(*e)->params.size() <= 1;
-        };
-        for (std::size_t i = 0; i < x.names.size(); ++i) {
-            const TSymbol* e = ents[i];
-            if (!e || e == &unboundEntry)
-                return false;
-            if (int(i) == x.emptyName || e->type == symFunction) {
-                if (!subTakingNone(e))
-                    return false;
-            } else if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
-                       || e->valtype == symCellInfo || e->valtype == symStrings) {
-                return false;
-            }
-        }
-        for (std::size_t k = 0; k < x.calls.size(); ++k) {
-            const TSymbol* e = ents[x.names.size() + k];
-            if (!e || e == &unboundEntry || e->type != symFunction)
-                return false;
-        }
-        countStep();
-        GscDeeper nest(nesting);
-        gscode::FlagFor among(chainsInCalls);
-        exprBase = nesting;
-        depthShift = 0;
-        leadShift = named;
-        callsRead = true;
-        // computed on its last line, each call going back to its own
-        line += x.spanLines;
-        GscValue v = evalNode(x, x.root, ents, x.literals.data());
-        leadShift = false;
-        callsRead = false;
-        if (const int ln = gscode::lastNameNode(x); ln >= 0) {
-            const GscNode& nd = x.nodes[std::size_t(ln)];
-            resolved = nd.op == GscNode::Var ? ents[nd.ref] : ents[x.names.size() + std::size_t(nd.ref)];
-        }
-        leaveValue(x, x.root, ents, std::move(v));
-        return true;
-    };
-    // the value's statement, as returnValueRead reads it
-    symtype = symTransfer;
-    retval.clear();
-    current.clear();
-    getsymbol();
-    if (!valueEndsAtNone())
-        statement();
-    retval = current;
-    returning = true;
-    exitflag = skip = true;
+    returnValueRead();
     return true;
 }
