@@ -1,7 +1,7 @@
-// Returns whose value goes on over line ends and ends at a Sub taking none followed by "()" on
-// its last line: the reader makes each call on its own line, calls that Sub by its name and ends
-// the value at its "(", which whatever reads on after the return (a Sub's body, a loop, a block)
-// reads skipping as a statement of its own. h adds 10 to c, g counts its calls in c, q returns the
+// Returns whose value goes on over line ends and ends at a Sub taking none followed by its lists
+// on its last line ("()", or one left open there): the reader makes each call on its own line,
+// calls that Sub by its name and ends the value at its "(", which whatever reads on after the
+// return (a Sub's body, a loop, a block) reads skipping as a statement of its own. h adds 10 to c, g counts its calls in c, q returns the
 // sheet, z returns 0; a local Sub sees no c. Values, errors and their lines, every step limit,
 // local and global Subs, two runs.
 #include "TwoRunCases.h"
@@ -138,6 +138,66 @@ TEST(ReturnsEndingAtASubTakingNone, ReadSkipped)
          "0|integer", "", "0|integer", "",
          "0|integer", "", "", "3行目 : Sub：h は定義済です ",
          "2 3 7 11 14 17 20 23 27"},
+    });
+}
+
+// the Sub's list left open at its line's end: the value ends at its "(" all the same, whatever
+// the list holds (a name found nowhere, a line led by an operator after it); a sheet returned
+// has its class member read the list
+TEST(ReturnsEndingAtASubTakingNone, ListLeftOpen)
+{
+    runRows({
+        {"sub f(n As Variant)\r\nc = n\r\nreturn 1 + t(\r\n- -n)\r\nend sub\r\nf(1)",
+         "5|double", "", "5|double", "",
+         "5|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 28 24 25 25 15 15"},
+        {"return g(1) + t(\r\n2)",
+         "9|double", "", "9|double", "",
+         "9|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9 15 15"},
+        {"return g(1) & t(\r\nnope)",
+         "54|string", "", "54|string", "",
+         "54|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9 15 15"},
+        {"return g(1) & q(\r\n1)",
+         "5|string", "", "5|string", "",
+         "5|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9 18 18"},
+        {"return g(1) + t(\r\n2)\r\n* 3",
+         "9|double", "", "9|double", "",
+         "9|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9 15 15"},
+        {"for i = 1 to 2\r\nreturn g(i) & t(\r\n1)\r\nnext\r\nc",
+         "54|string", "", "54|string", "",
+         "54|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 8 9 9 15 15 24"},
+    });
+}
+
+// the same values read as statements of their own, the lists after them read as the next
+TEST(ReturnsEndingAtASubTakingNone, ValuesAsStatements)
+{
+    runRows({
+        {"g(1) &\r\nc & t()\r\nc",
+         "", "25行目 : ')'がありません", "", "25行目 : ')'がありません",
+         "", "25行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 8 9 9 15 15 24"},
+        {"x = 1\r\n1 + t(\r\n2)\r\nx",
+         "1|integer", "", "1|integer", "",
+         "1|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 15 15 24 26"},
+        {"sub f(n As Variant)\r\ng(n) &\r\nt()\r\nreturn n\r\nend sub\r\nf(1) & c",
+         "", "8行目 : エラー：c は未定義です", "", "8行目 : エラー：c は未定義です",
+         "", "26行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 28 24 8"},
+        {"for i = 1 to 2\r\ng(i) &\r\nt(\r\ni)\r\nnext\r\nc",
+         "2|integer", "", "2|integer", "",
+         "2|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 8 9 9 15 15 25 27 24 8 9 9 15 15 25 27 24 28"},
+        {"if 0 then\r\ng(1) &\r\nc & t()\r\nend\r\nc",
+         "0|integer", "", "0|integer", "",
+         "0|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 27"},
     });
 }
 
