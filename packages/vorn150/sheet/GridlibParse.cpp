@@ -2263,8 +2263,13 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // the reader calls it by its name and the "(" ends the value; each call runs on its own line
 bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 6, true)
-          && x.chains.empty() && x.ranges.empty() && x.emptyName >= 0
+    // a list crossing its line's end is a call's where the value has one ending a later line
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 1, true) && x.emptyName >= 0)
+        && !parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 6, true)) {
+        x.ok = false;
+        return false;
+    }
+    if (!(x.chains.empty() && x.ranges.empty() && x.emptyName >= 0
           && x.indexedCall < 0 && !x.emptyList && !x.listRest && std::size_t(x.emptyName) < x.bare.size()
           && x.bare[std::size_t(x.emptyName)].lineAt == x.spanLines)) {
         x.ok = false;
@@ -2290,8 +2295,16 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
         }
     }
     bool ok = i >= 0 && i != x.root && x.nodes[std::size_t(i)].ref == x.emptyName;
-    for (const GscCall& cl : x.calls)
-        ok = ok && cl.lineAt >= 0 && !cl.listed && !cl.listBelow && cl.lineAt <= x.spanLines;
+    // one whose arguments cross line ends runs on its ")"'s line, as gscParseSpanArgsExpr has it
+    for (GscCall& cl : x.calls) {
+        ok = ok && !cl.listed && !cl.listBelow;
+        if (ok && cl.lineAt < 0) {
+            ok = cl.closedAt > 0
+                && eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; });
+            cl.lineAt = cl.closedAt;
+        }
+        ok = ok && cl.lineAt <= x.spanLines;
+    }
     for (const GscCall& cl : x.bare)
         ok = ok && cl.lineAt >= 0 && cl.lineAt <= x.spanLines;
     if (!ok) {
@@ -2299,6 +2312,12 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
         return false;
     }
     gscCallLines(x, 0);
+    for (const GscCall& cl : x.calls)
+        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
+            eachCallUnder(x, cl.args, [&x, &cl](int k) {
+                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
+                return true;
+            });
     for (GscCall& cl : x.bare)
         cl.linesAfter = x.spanLines - cl.lineAt;
     return true;

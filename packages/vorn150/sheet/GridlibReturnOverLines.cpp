@@ -107,7 +107,9 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
         }
         for (std::size_t k = 0; k < x.calls.size(); ++k) {
             const TSymbol* e = ents[x.names.size() + k];
-            if (!e || e == &unboundEntry || e->type != symFunction)
+            // one taking none would be called by its name, its list ending the value
+            if (!e || e == &unboundEntry || e->type != symFunction
+                || (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() : subDeclOf(*e)->params.size()) <= 1)
                 return false;
         }
         gscode::FlagFor among(chainsInCalls);
