@@ -141,6 +141,30 @@ TEST(ReturnsEndingAtASubTakingNone, ReadSkipped)
     });
 }
 
+// a call whose arguments cross a line end runs on its ")"'s line, a division among them failing
+// there; one taking none is called by its name, the value ending at its "(" at once
+TEST(ReturnsEndingAtASubTakingNone, ArgumentsOverLines)
+{
+    runRows({
+        {"sub w(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nreturn w(g(1),\r\n2) & t()",
+         "524|string", "", "524|string", "",
+         "524|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 26 26 8 9 9 24 24 15 15"},
+        {"sub w(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nreturn 1 &\r\nw(g(1),\r\ng(2)) & t()",
+         "15104|string", "", "15104|string", "",
+         "15104|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 26 26 8 9 9 8 9 9 24 24 15 15"},
+        {"sub w(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nreturn w(1 / z(),\r\n2) & t()",
+         "", "26行目 : ゼロ除算エラー", "", "26行目 : ゼロ除算エラー",
+         "", "26行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 26 26 21 21"},
+        {"return t(g(1),\r\n2) & t()",
+         "4|integer", "", "4|integer", "",
+         "4|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 15 15"},
+    });
+}
+
 // the Sub's list left open at its line's end: the value ends at its "(" all the same, whatever
 // the list holds (a name found nowhere, a line led by an operator after it); a sheet returned
 // has its class member read the list
