@@ -2,8 +2,9 @@
 // "return then\r\n& t() * LEN"): no compiled form takes the statement whole, but the word itself
 // reads nothing more than the reader's return does. It is read here as the reader reads it, and
 // the value then as a statement of its own, which goes through the compiled forms first (and to
-// the reader only where none of them takes it). A value ending at a Sub taking none whose "()"
-// ends its last line ("return g(1) &\r\nc & t()") is one of those, taken here.
+// the reader only where none of them takes it). A value that ends at a Sub taking none after
+// line ends ("return g(1) &\r\nc & t()") is one no other form takes: it is taken here, wherever
+// it is read as a statement of its own.
 #include "Gridlib.h"
 #include "GridlibCode.h"
 #include "GridlibCopy.h"
