@@ -823,8 +823,9 @@ public:
             }
             n = node(GscNode::Lit, -1, -1, -1);
         } else if (type == stName && name && emptyEnds && depth == 1
-                   && (emptyEnds == 4 ? takes == 0 && nextChar(name->end) == QLatin1Char('(')
-                                      : (emptyEnds != 3 || emptyListAfter(name->end))
+                   && (emptyEnds == 4   ? takes == 0 && nextChar(name->end) == QLatin1Char('(')
+                       : emptyEnds == 6 ? listsEndLine(name->end) || listOpenAtLineEnd(name->end)
+                                        : (emptyEnds != 3 || emptyListAfter(name->end))
                                             && (listsEndLine(name->end)
                                                 || (emptyEnds >= 2 && listsBeforeOperator(name->end, emptyEnds == 5))))) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
@@ -1289,6 +1290,29 @@ public:
             p = t.end;
         }
         return open == 0;
+    }
+
+    // a list from at on still open where its line ends
+    bool listOpenAtLineEnd(int at) const
+    {
+        const int n = int(unit.text.size());
+        if (nextChar(at) != QLatin1Char('('))
+            return false;
+        int open = 0;
+        for (int p = at; p < n;) {
+            const GscToken& t = unit.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                return open > 0;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("("))
+                ++open;
+            else if (delimiter && t.sym == QLatin1String(")") && --open == 0)
+                return false;
+            p = t.end;
+        }
+        return false;
     }
 
     // Lists "( … )( … )" on one line from at on, followed by an operator (on a later line too):
@@ -2232,6 +2256,71 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     if (!ok)
         x.ok = false;
     return ok;
+}
+
+// "g(1) &\r\nc & t()", "1 + t(\r\n- -n)": the last operand down the right-hand spine a name
+// whose lists end the value's last line or are still open there: where it is a Sub taking none
+// the reader calls it by its name and the "(" ends the value; each call runs on its own line
+bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // a list crossing its line's end is a call's where the value has one ending a later line
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 1, true) && x.emptyName >= 0)
+        && !parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 6, true)) {
+        x.ok = false;
+        return false;
+    }
+    if (!(x.chains.empty() && x.ranges.empty() && x.emptyName >= 0
+          && x.indexedCall < 0 && !x.emptyList && !x.listRest && std::size_t(x.emptyName) < x.bare.size()
+          && x.bare[std::size_t(x.emptyName)].lineAt == x.spanLines)) {
+        x.ok = false;
+        return false;
+    }
+    int i = x.root;
+    while (i >= 0) {
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        if (nd.op == GscNode::Var)
+            break;
+        if (nd.op == GscNode::Neg) {
+            i = nd.a;
+            continue;
+        }
+        switch (nd.op) {
+        case GscNode::And: case GscNode::Or: case GscNode::Xor:
+        case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge:
+        case GscNode::Add: case GscNode::Sub: case GscNode::Cat:
+        case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod:
+            i = nd.b;
+            continue;
+        default: i = -1; break;
+        }
+    }
+    bool ok = i >= 0 && i != x.root && x.nodes[std::size_t(i)].ref == x.emptyName;
+    // one whose arguments cross line ends runs on its ")"'s line, as gscParseSpanArgsExpr has it
+    for (GscCall& cl : x.calls) {
+        ok = ok && !cl.listed && !cl.listBelow;
+        if (ok && cl.lineAt < 0) {
+            ok = cl.closedAt > 0
+                && eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; });
+            cl.lineAt = cl.closedAt;
+        }
+        ok = ok && cl.lineAt <= x.spanLines;
+    }
+    for (const GscCall& cl : x.bare)
+        ok = ok && cl.lineAt >= 0 && cl.lineAt <= x.spanLines;
+    if (!ok) {
+        x.ok = false;
+        return false;
+    }
+    gscCallLines(x, 0);
+    for (const GscCall& cl : x.calls)
+        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
+            eachCallUnder(x, cl.args, [&x, &cl](int k) {
+                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
+                return true;
+            });
+    for (GscCall& cl : x.bare)
+        cl.linesAfter = x.spanLines - cl.lineAt;
+    return true;
 }
 
 bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
