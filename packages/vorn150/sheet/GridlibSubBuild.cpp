@@ -21,6 +21,8 @@ bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* 
 bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& end, int& lines);
 // an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
 int assignedGroupAt(GscUnit& u, int at, int& lines);
+// "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
+bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -1438,8 +1440,20 @@ struct TGridCalc::SubBuild::Builder {
         // "x = # -'a' + 2": going on with an operator, over the line ends inside its rest
         int restLines = 0, nest = 1;
         if (!gscHashHeldAt(u, at, resume, before)
-            && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest))
-            return hashGroupAssign(st, at, lines);
+            && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest)) {
+            if (hashGroupAssign(st, at, lines))
+                return true;
+            if (!gscHashLineEndAt(u, at, &TGridCalc::keywordOf, &c, resume, before, nest))
+                return false;
+            // "x = #\r\n(k + 1) * 2": the line end passed over is read raw, uncounted
+            cleared(st);
+            st.from = from;
+            st.fromLines = fromLines;
+            st.at = at;
+            st.lines = lines;
+            readOverLines(st, resume, before, nest);
+            return true;
+        }
         cleared(st);
         st.from = from;
         st.fromLines = fromLines;
