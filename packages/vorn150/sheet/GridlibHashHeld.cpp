@@ -237,9 +237,10 @@ bool gscHashHeldRestAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, i
 }
 
 // "x = #\r\n(k + 1) * 2" read from its target at at: where the symbol after its value is read
-// from, the line ends counted before its "#" and its depth; only where the value is one that
-// compiledHashHeld runs, all on its line and read skipping to the same end
-bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest)
+// from, the line ends counted before its "#", its depth and its skipped reading; only where the
+// value is one that compiledHashHeld runs, all on its line, read skipping to the same end
+bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
+                      std::shared_ptr<GscSkip>& skipped)
 {
     GscHashHeld& h = u.hashHelds[at];
     if (!h.parsed) {
@@ -259,6 +260,10 @@ bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, in
     if (!gscParseSkipExpr(u, v, keywordOf, calc, k) || !k.ok || k.endPos != x.endPos || k.lists || k.openLines >= 0
         || k.lines != 0 || k.spanLines != 0 || k.spanned || k.ranged || k.opened || k.later || k.led)
         return false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate)
+            return false;
+    skipped = std::make_shared<GscSkip>(std::move(k));
     resume = x.endPos;
     linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
     nest = 1 + std::max(x.nest, k.nest);

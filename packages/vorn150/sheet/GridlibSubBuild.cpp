@@ -22,7 +22,8 @@ bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int
 // an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
 int assignedGroupAt(GscUnit& u, int at, int& lines);
 // "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
-bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest);
+bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
+                      std::shared_ptr<GscSkip>& skipped);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -1443,15 +1444,20 @@ struct TGridCalc::SubBuild::Builder {
             && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest)) {
             if (hashGroupAssign(st, at, lines))
                 return true;
-            if (!gscHashLineEndAt(u, at, &TGridCalc::keywordOf, &c, resume, before, nest))
+            std::shared_ptr<GscSkip> k;
+            if (!gscHashLineEndAt(u, at, &TGridCalc::keywordOf, &c, resume, before, nest, k))
                 return false;
-            // "x = #\r\n(k + 1) * 2": the line end passed over is read raw, uncounted
+            // "x = #\r\n(k + 1) * 2": the line end passed over is read raw, uncounted. Read
+            // skipped it is one step; compiledHashHeld reads it so only well within the limit
             cleared(st);
             st.from = from;
             st.fromLines = fromLines;
             st.at = at;
             st.lines = lines;
             readOverLines(st, resume, before, nest);
+            st.skipSteps = 1;
+            st.skipNest = k->nest + 10;
+            st.hashSkip = std::move(k);
             return true;
         }
         cleared(st);
