@@ -1,6 +1,8 @@
 // "x = #\r\n( x ) + 5" inside if, for and while blocks and Sub bodies: the line end the "#" passes
 // over is read raw and never counted, so every statement after it in the block, and after the
 // block, stands a line higher than it looks; what fails inside the value fails on the "#"'s line.
+// Read skipped (past an exit or a continue, in a part not taken) it is one step, nothing looked
+// up, its literals and signs leaving their mark on the value held.
 #include "TwoRunCases.h"
 
 #include <string>
@@ -77,6 +79,25 @@ TEST(HashOverLineEndInBlocks, InSubBodies)
     }, "f");
 }
 
+TEST(HashOverLineEndInBlocks, ReadSkipped)
+{
+    runAlike({
+        {"do\r\nexit do\r\nx = #\r\n( 2 ) * - 3\r\nloop", "-3|integer", ""},
+        {"do\r\nexit do\r\nx = #\r\n( 'a' ) & - 2\r\nloop", "-2|integer", ""},
+        {"do\r\nexit do\r\nx = #\r\n( nope ) / k\r\ny = nope\r\nloop\r\ny = nope2", "q|string", ""},
+        {"for i = 1 to 3\r\nif i > 1 then continue\r\nx = #\r\n( x ) + 1\r\nnext\r\nx", "6|integer", ""},
+        // an if puts back the value it found
+        {"if x then\r\n- 4\r\nelse\r\nk = 2\r\nx = #\r\n( 2.5 ) - - 1\r\nend", "q|string", ""},
+    });
+    runLocalAndGlobal({
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i > 1 then continue\r\nn = #\r\n( n ) * 10\r\nnext\r\nreturn "
+         "n\r\nend sub\r\nf(1) & f(2)",
+         "1020|string", ""},
+        {"sub f(n As Variant)\r\nif n then\r\n'r'\r\nelse\r\nn = #\r\n( 3 ) - - 4\r\nend\r\nend sub\r\nf(1) & f(0)",
+         "|string", ""},
+    }, "f");
+}
+
 TEST(HashOverLineEndInBlocks, NearTheNestingLimit)
 {
     // each goto back into the for reads it a level deeper
@@ -110,6 +131,12 @@ TEST(HashOverLineEndInBlocks, AtEveryStepLimit)
                   "sub f(n As Variant)\r\nif n = 'a' then\r\nreturn n\r\nelse\r\nn = #\r\n( 2 ) * n\r\nend\r\nreturn n\r\nend "
                   "sub\r\nf(4) & f('a')",
                   "10 2 3 3 5 7 7 2 3 3 5", "8a|string", "", "8a|string", ""});
+    runStepSweep({false, "x = 5\r\nk = 0\r\nz = 2\r\ns = 'q'\r\nfor i = 1 to 3\r\nif i > 1 then continue\r\nx = #\r\n( x ) + 1\r\nnext\r\nx",
+                  "2 3 4 5 5 5 6 6 7 8 6 6 7 8 6 6 7 8 6 6 7 9", "6|integer", "", "6|integer", ""});
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i > 1 then continue\r\nn = #\r\n( n ) * 10\r\nnext\r\nreturn "
+                  "n\r\nend sub\r\nf(1) & f(2)",
+                  "9 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6", "1020|string", "", "1020|string", ""});
 }
 
 } // namespace
