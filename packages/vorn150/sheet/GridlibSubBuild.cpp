@@ -1484,7 +1484,31 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         readOverLines(st, resume, before + restLines, nest);
+        if (const GscHashHeld& h = u.hashHelds[at]; h.rest < 0 && !h.misplaced && h.bad < 0)
+            numberHeldSkip(st, h);
         return true;
+    }
+    // "x = # 'a'", "x = #\r\n- 2" read skipped (compiledHashHeld): one step; a sign before a
+    // number after the line end passed over reads it as its operand, which leaves its mark, and
+    // nothing else read leaves one
+    void numberHeldSkip(Stmt& st, const GscHashHeld& h)
+    {
+        auto k = std::make_shared<GscSkip>();
+        k->ok = true;
+        if (h.number >= 0 && u.tokenAt(h.number).kind != GscToken::Number) {
+            const GscToken& sign = u.tokenAt(h.number);
+            const GscToken& num = u.tokenAt(sign.end);
+            GscValue v;
+            v.type = num.numType;
+            v.value = num.number;
+            k->literals.push_back(v);
+            k->steps.push_back({GscSkipStep::Load, 0});
+            if (sign.sym == QLatin1String("-"))
+                k->steps.push_back({GscSkipStep::Negate, -1});
+        }
+        st.skipSteps = 1;
+        st.skipNest = 10;
+        st.hashSkip = std::move(k);
     }
     // "x = # 'a' ( 2": the group after the symbol "#" passes over leads the value as in "x = ( 2"
     // (openGroupAssign); the line ends before the "#" counted, the one it passes over not
