@@ -98,6 +98,30 @@ TEST(HashOverLineEndInBlocks, ReadSkipped)
     }, "f");
 }
 
+// "x = #\r\n- 2", "x = # 'a'": a sign before a number after the line end reads the number as
+// its operand, which leaves its mark; a number read for the "#" itself, or a symbol it passes
+// over, leaves none
+TEST(HashOverLineEndInBlocks, NumbersReadSkipped)
+{
+    runAlike({
+        {"do\r\nexit do\r\nx = #\r\n2\r\nloop", "q|string", ""},
+        {"- 7\r\ndo\r\nexit do\r\nx = # 'a'\r\nloop", "-7|double", ""},
+        {"do\r\nexit do\r\nx = #\r\n+ 2.5\r\nx = #\r\n2\r\nloop", "2.5|double", ""},
+        {"do\r\nexit do\r\nx = #\r\n- 2\r\nx = #\r\n- 2\r\nloop", "-2|integer", ""},
+        {"do\r\nexit do\r\nx = #\r\n- 2\r\nk = 3\r\nloop", "3|integer", ""},
+        {"do\r\nexit do\r\nx = #\r\n- 2\r\ny = nope\r\nloop\r\nx", "-2|integer", ""},
+        {"for i = 1 to 3\r\nif i > 1 then continue\r\nx = #\r\n- 2\r\nnext", "-2|integer", ""},
+        {"if x then\r\nk = 1\r\nelse\r\nx = #\r\n- 2.5e3\r\nend", "q|string", ""},
+        // a number that is none, read for the "#", fails read skipped too
+        {"do\r\nexit do\r\nx = # 4.5.6\r\nloop", "", "7行目 : '4.5.6' は数値ではありません"},
+    });
+    runLocalAndGlobal({
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i > 1 then continue\r\nn = #\r\n- 2\r\nnext\r\nreturn n\r\nend "
+         "sub\r\nf(1) & f(2)",
+         "-2-2|string", ""},
+    }, "f");
+}
+
 TEST(HashOverLineEndInBlocks, NearTheNestingLimit)
 {
     // each goto back into the for reads it a level deeper
@@ -137,6 +161,12 @@ TEST(HashOverLineEndInBlocks, AtEveryStepLimit)
                   "sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i > 1 then continue\r\nn = #\r\n( n ) * 10\r\nnext\r\nreturn "
                   "n\r\nend sub\r\nf(1) & f(2)",
                   "9 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6", "1020|string", "", "1020|string", ""});
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i > 1 then continue\r\nn = #\r\n- 2\r\nnext\r\nreturn n\r\nend "
+                  "sub\r\nf(1) & f(2)",
+                  "9 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6", "-2-2|string", "", "-2-2|string", ""});
+    runStepSweep({false, "x = 5\r\nk = 0\r\nz = 2\r\ns = 'q'\r\ndo\r\nexit do\r\nx = #\r\n- 2\r\nk = 3\r\nloop", "2 3 4 5 6 6 7 8",
+                  "3|integer", "", "3|integer", ""});
 }
 
 } // namespace
