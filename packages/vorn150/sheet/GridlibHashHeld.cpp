@@ -263,10 +263,10 @@ bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, in
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate)
             return false;
-    skipped = std::make_shared<GscSkip>(std::move(k));
     resume = x.endPos;
     linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
     nest = 1 + std::max(x.nest, k.nest);
+    skipped = std::make_shared<GscSkip>(std::move(k));
     return true;
 }
 
