@@ -13,6 +13,7 @@
 
 #include "vorn150/Vorndefp.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -232,6 +233,40 @@ bool gscHashHeldRestAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, i
     linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
     restLines = x.spanLines;
     nest = 1 + x.nest;
+    return true;
+}
+
+// "x = #\r\n(k + 1) * 2" read from its target at at: where the symbol after its value is read
+// from, the line ends counted before its "#", its depth and its skipped reading; only where the
+// value is one that compiledHashHeld runs, all on its line, read skipping to the same end
+bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
+                      std::shared_ptr<GscSkip>& skipped)
+{
+    GscHashHeld& h = u.hashHelds[at];
+    if (!h.parsed) {
+        h.parsed = true;
+        h.ok = gscParseHashHeld(u, at, h);
+    }
+    if (h.ok)
+        return false;
+    const int v = lineEndValueAt(u, at);
+    if (v < 0)
+        return false;
+    GscExpr x;
+    if (!gscParseExpr(u, v, keywordOf, calc, x) || !x.ok || x.spanLines != 0 || !x.calls.empty() || !x.chains.empty()
+        || !x.ranges.empty() || !x.bare.empty())
+        return false;
+    GscSkip k;
+    if (!gscParseSkipExpr(u, v, keywordOf, calc, k) || !k.ok || k.endPos != x.endPos || k.lists || k.openLines >= 0
+        || k.lines != 0 || k.spanLines != 0 || k.spanned || k.ranged || k.opened || k.later || k.led)
+        return false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate)
+            return false;
+    resume = x.endPos;
+    linesBefore = linesBeforeHash(u, u.tokenAt(at).end);
+    nest = 1 + std::max(x.nest, k.nest);
+    skipped = std::make_shared<GscSkip>(std::move(k));
     return true;
 }
 

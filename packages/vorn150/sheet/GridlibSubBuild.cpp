@@ -21,6 +21,9 @@ bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* 
 bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& end, int& lines);
 // an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
 int assignedGroupAt(GscUnit& u, int at, int& lines);
+// "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
+bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
+                      std::shared_ptr<GscSkip>& skipped);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -1438,8 +1441,25 @@ struct TGridCalc::SubBuild::Builder {
         // "x = # -'a' + 2": going on with an operator, over the line ends inside its rest
         int restLines = 0, nest = 1;
         if (!gscHashHeldAt(u, at, resume, before)
-            && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest))
-            return hashGroupAssign(st, at, lines);
+            && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest)) {
+            if (hashGroupAssign(st, at, lines))
+                return true;
+            std::shared_ptr<GscSkip> k;
+            if (!gscHashLineEndAt(u, at, &TGridCalc::keywordOf, &c, resume, before, nest, k))
+                return false;
+            // "x = #\r\n(k + 1) * 2": the line end passed over is read raw, uncounted. Read
+            // skipped it is one step; compiledHashHeld reads it so only well within the limit
+            cleared(st);
+            st.from = from;
+            st.fromLines = fromLines;
+            st.at = at;
+            st.lines = lines;
+            readOverLines(st, resume, before, nest);
+            st.skipSteps = 1;
+            st.skipNest = k->nest + 10;
+            st.hashSkip = std::move(k);
+            return true;
+        }
         cleared(st);
         st.from = from;
         st.fromLines = fromLines;
@@ -1464,7 +1484,31 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         readOverLines(st, resume, before + restLines, nest);
+        if (const GscHashHeld& h = u.hashHelds[at]; h.rest < 0 && !h.misplaced && h.bad < 0)
+            numberHeldSkip(st, h);
         return true;
+    }
+    // "x = # 'a'", "x = #\r\n- 2" read skipped (compiledHashHeld): one step; a sign before a
+    // number after the line end passed over reads it as its operand, which leaves its mark, and
+    // nothing else read leaves one
+    void numberHeldSkip(Stmt& st, const GscHashHeld& h)
+    {
+        auto k = std::make_shared<GscSkip>();
+        k->ok = true;
+        if (h.number >= 0 && u.tokenAt(h.number).kind != GscToken::Number) {
+            const GscToken& sign = u.tokenAt(h.number);
+            const GscToken& num = u.tokenAt(sign.end);
+            GscValue v;
+            v.type = num.numType;
+            v.value = num.number;
+            k->literals.push_back(v);
+            k->steps.push_back({GscSkipStep::Load, 0});
+            if (sign.sym == QLatin1String("-"))
+                k->steps.push_back({GscSkipStep::Negate, -1});
+        }
+        st.skipSteps = 1;
+        st.skipNest = 10;
+        st.hashSkip = std::move(k);
     }
     // "x = # 'a' ( 2": the group after the symbol "#" passes over leads the value as in "x = ( 2"
     // (openGroupAssign); the line ends before the "#" counted, the one it passes over not
