@@ -4516,8 +4516,9 @@ struct TGridCalc::SubRun {
                 return false;
         }
         // nor the calls' own names, which it might declare anew
+        // (its own name stands in its header: a call of it is the same Sub, made as it is)
         for (const GscCall& other : x.calls)
-            if (e->text.contains(other.name.name, Qt::CaseInsensitive) && &other != &cl)
+            if (other.name.folded != cl.name.folded && e->text.contains(other.name.name, Qt::CaseInsensitive))
                 return false;
         std::vector<const TSymbol*> seen;
         return x.names.empty() || !subMayTouch(*e, x, ents.data(), x.names.size() - 1, seen);
@@ -6598,6 +6599,7 @@ struct TGridCalc::SubRun {
             return false;
         };
         auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == QLatin1Char('_'); };
+        bool header = true; // the text's first word names the Sub itself, which running it leaves
         for (qsizetype p = 0; p < t.size();) {
             if (!wordChar(t.at(p))) {
                 ++p;
@@ -6608,9 +6610,11 @@ struct TGridCalc::SubRun {
                 ++e;
             const QString w = t.mid(p, e - p);
             p = e;
-            if (named(w))
-                return true;
             const TSymbol* f = c.getvarFolded(w, w.toCaseFolded(), -1);
+            const bool own = header && f == &sub;
+            header = false;
+            if (!own && named(w))
+                return true;
             if (f && f->type == symFunction && !f->text.isEmpty() && subMayTouch(*f, x, ents, k, seen))
                 return true;
         }
