@@ -19,6 +19,8 @@ using gscode::wordIs;
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // a value's last operand a name and its dot, only line ends after it (GridlibDotAtTextEnd.cpp)
 bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& end, int& lines);
+// a value over line ends whose divisions stand in one-line lists of its calls (GridlibParse.cpp)
+bool gscParseSpanListDivExpr(GscUnit& u, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
 int assignedGroupAt(GscUnit& u, int at, int& lines);
 
@@ -802,7 +804,8 @@ struct TGridCalc::SubBuild::Builder {
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            && !gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            && !gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            && !gscParseSpanListDivExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         // a Sub called by its bare name runs on its name's line, as spannedBare's do
         for (GscCall& cl : x->bare)
