@@ -4522,12 +4522,11 @@ struct TGridCalc::SubRun {
         }
         if (!c.globaldef || e->text.isEmpty())
             return true;
+        // a name found nowhere it must not name either: it might declare it
         std::vector<TSymbol*> ents(x.names.size());
-        for (std::size_t i = 0; i < x.names.size(); ++i) {
-            ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
-            if (!ents[i])
-                return false;
-        }
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (!(ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1)))
+                ents[i] = &TGridCalc::unboundEntry;
         // nor the calls' own names, which it might declare anew
         // (its own name stands in its header: a call of it is the same Sub, made as it is)
         for (const GscCall& other : x.calls)

@@ -872,8 +872,11 @@ struct TGridCalc::SubBuild::Builder {
     bool callsOverLines(Stmt& st, const GscAssign& a)
     {
         auto x = std::make_unique<GscExpr>();
-        // read skipped, lists after values are the reader's
-        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x, false, true) || readsLists(*x))
+        // read skipped, lists after values are the reader's; divisions in the calls' lists
+        // are computed with their arguments
+        if (gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x, false, true)
+                ? readsLists(*x)
+                : !gscParseSpanListDivExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
             return false;
         GscExpr* y = spannedCallsAssign(st, a, std::move(x));
         // read skipping, a call's name ends its line: the reader reads the list as what follows
