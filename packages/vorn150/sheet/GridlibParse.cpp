@@ -1587,10 +1587,12 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
                      bool chainLines = false, bool listsBelow = false,
                      const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false,
-                     bool linesBeforeRanges = false, bool quoteComment = false)
+                     bool linesBeforeRanges = false, bool quoteComment = false,
+                     std::vector<std::pair<int, int>>* divLines = nullptr)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.divLines = divLines;
     r.quoteComment = quoteComment && spans;
     r.linesBeforeRanges = linesBeforeRanges && spans;
     r.openDeep = openDeep && standIn && !spans;
@@ -2320,6 +2322,58 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
             });
     for (GscCall& cl : x.bare)
         cl.linesAfter = x.spanLines - cl.lineAt;
+    return true;
+}
+
+bool gscParseSpanListDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "x = g(g(1) \\ 0) +\r\np": each division inside a call's list on one line, the symbol after
+    // its divisor read there too, is computed with the call's arguments, on the call's line
+    std::vector<std::pair<int, int>> divs;
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true, false, false, false,
+                          false, false, false, false, false, nullptr, false, false, false, false, &divs)
+          && x.spanLines > 0 && !divs.empty() && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
+        x.ok = false;
+        return false;
+    }
+    for (const GscCall& cl : x.calls)
+        if (cl.lineAt < 0 || cl.listed || cl.listBelow || cl.lineAt > x.spanLines) {
+            x.ok = false;
+            return false;
+        }
+    // the line of the call whose arguments each node is computed among (-1: none)
+    std::vector<int> lineOf(x.nodes.size(), -2);
+    std::vector<std::pair<int, int>> open{{x.root, -1}};
+    while (!open.empty()) {
+        const auto [i, at] = open.back();
+        open.pop_back();
+        if (i < 0)
+            continue;
+        if (std::size_t(i) >= x.nodes.size() || lineOf[std::size_t(i)] != -2) {
+            x.ok = false;
+            return false;
+        }
+        lineOf[std::size_t(i)] = at;
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        if (nd.op == GscNode::Call) {
+            const GscCall& cl = x.calls[std::size_t(nd.ref)];
+            for (const int a : cl.args)
+                open.push_back({a, cl.lineAt});
+        } else {
+            open.push_back({nd.a, at});
+            open.push_back({nd.b, at});
+        }
+    }
+    for (const auto& [node, at] : divs)
+        if (node < 0 || std::size_t(node) >= lineOf.size() || lineOf[std::size_t(node)] < 0
+            || lineOf[std::size_t(node)] != at) {
+            x.ok = false;
+            return false;
+        }
+    gscCallLines(x, 0);
+    // none counts back from the line its call is computed on (see heldDivisionLines)
+    x.divBack.assign(x.nodes.size(), 0);
     return true;
 }
 

@@ -4248,6 +4248,11 @@ struct TGridCalc::SubRun {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return;
+            // inside a call's list: what callBeforeListWanted let stand there is computed with it
+            if (p < listEnd && (listDivision(u, t) || (t.kind == GscToken::Name && !c.getvarFolded(t.sym, t.folded, -1)))) {
+                p = t.end;
+                continue;
+            }
             if (t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\")))
                 return; // a division or a comment: read on their own
             if (p >= listEnd)
@@ -4499,10 +4504,18 @@ struct TGridCalc::SubRun {
                 p = x.calls[std::size_t(j)].end;
                 continue;
             }
-            if (a.kind == GscToken::Other && a.type == stOperator && a.sym == QLatin1String("\\"))
-                return false; // read on its own in the walk over the value
+            // a division inside the list fails on its line, where the call is computed; a name
+            // found nowhere there too, with local Subs none called before it can declare
+            if (listDivision(u, a)) {
+                p = a.end;
+                continue;
+            }
             if (a.kind == GscToken::Name) {
                 const TSymbol* v = c.getvarFolded(a.sym, a.folded, -1);
+                if (!v && !c.globaldef && TGridCalc::keywordOf(&c, a) == 0) {
+                    p = a.end;
+                    continue;
+                }
                 if (!v || v->type != symVariable || c.gridProps.contains(v) || (v->valtype & symArray)
                     || v->valtype == symCellInfo || v->valtype == symStrings || v->valtype == symItem
                     || v->valtype == symRange)
@@ -4514,18 +4527,29 @@ struct TGridCalc::SubRun {
         }
         if (!c.globaldef || e->text.isEmpty())
             return true;
+        // a name found nowhere it must not name either: it might declare it
         std::vector<TSymbol*> ents(x.names.size());
-        for (std::size_t i = 0; i < x.names.size(); ++i) {
-            ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
-            if (!ents[i])
-                return false;
-        }
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (!(ents[i] = c.getvarFolded(x.names[i].name, x.names[i].folded, -1)))
+                ents[i] = &TGridCalc::unboundEntry;
         // nor the calls' own names, which it might declare anew
+        // (its own name stands in its header: a call of it is the same Sub, made as it is)
         for (const GscCall& other : x.calls)
-            if (e->text.contains(other.name.name, Qt::CaseInsensitive) && &other != &cl)
+            if (other.name.folded != cl.name.folded && e->text.contains(other.name.name, Qt::CaseInsensitive))
                 return false;
         std::vector<const TSymbol*> seen;
         return x.names.empty() || !subMayTouch(*e, x, ents.data(), x.names.size() - 1, seen);
+    }
+
+    // "/" (no comment's), "\\" or mod standing in a call's list
+    static bool listDivision(GscUnit& u, const GscToken& a)
+    {
+        if (a.kind == GscToken::Slash)
+            return a.end < u.text.size() && u.text.at(a.end) != QLatin1Char('/') && u.tokenAt(a.end).kind != GscToken::Slash
+                   && a.end >= 2 && u.text.at(a.end - 2) != QLatin1Char('/');
+        if (a.kind == GscToken::Other && a.type == stOperator && a.sym == QLatin1String("\\"))
+            return true;
+        return a.kind == GscToken::Name && a.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0;
     }
 
     // "return g +\r\nLEN": the Subs called bare before the one wanting its list run on their
@@ -6603,6 +6627,7 @@ struct TGridCalc::SubRun {
             return false;
         };
         auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == QLatin1Char('_'); };
+        bool header = true; // the text's first word names the Sub itself, which running it leaves
         for (qsizetype p = 0; p < t.size();) {
             if (!wordChar(t.at(p))) {
                 ++p;
@@ -6613,9 +6638,11 @@ struct TGridCalc::SubRun {
                 ++e;
             const QString w = t.mid(p, e - p);
             p = e;
-            if (named(w))
-                return true;
             const TSymbol* f = c.getvarFolded(w, w.toCaseFolded(), -1);
+            const bool own = header && f == &sub;
+            header = false;
+            if (!own && named(w))
+                return true;
             if (f && f->type == symFunction && !f->text.isEmpty() && subMayTouch(*f, x, ents, k, seen))
                 return true;
         }

@@ -19,6 +19,8 @@ using gscode::wordIs;
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // a value's last operand a name and its dot, only line ends after it (GridlibDotAtTextEnd.cpp)
 bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& end, int& lines);
+// a value over line ends whose divisions stand in one-line lists of its calls (GridlibParse.cpp)
+bool gscParseSpanListDivExpr(GscUnit& u, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
 int assignedGroupAt(GscUnit& u, int at, int& lines);
 // "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
@@ -805,7 +807,8 @@ struct TGridCalc::SubBuild::Builder {
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            && !gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            && !gscParseSpanArgsListedExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            && !gscParseSpanListDivExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         // a Sub called by its bare name runs on its name's line, as spannedBare's do
         for (GscCall& cl : x->bare)
@@ -872,8 +875,11 @@ struct TGridCalc::SubBuild::Builder {
     bool callsOverLines(Stmt& st, const GscAssign& a)
     {
         auto x = std::make_unique<GscExpr>();
-        // read skipped, lists after values are the reader's
-        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x, false, true) || readsLists(*x))
+        // read skipped, lists after values are the reader's; divisions in the calls' lists
+        // are computed with their arguments
+        if (gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x, false, true)
+                ? readsLists(*x)
+                : !gscParseSpanListDivExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
             return false;
         GscExpr* y = spannedCallsAssign(st, a, std::move(x));
         // read skipping, a call's name ends its line: the reader reads the list as what follows
