@@ -23,6 +23,10 @@ using gscode::lineEndAt;
 using gscode::skippedLiteral;
 using gscode::wordIs;
 
+// a range-led rest going on below, a range of a wrong count closed on its first line
+// (GridlibRestCountBelow.cpp)
+bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+
 // the value whose names found nowhere are each looked up on their own line (see unboundName)
 extern const GscExpr* gscLateOwnLine;
 
@@ -4086,6 +4090,10 @@ struct TGridCalc::SubRun {
         if (!read) { // its corners over line ends
             r = GscSkip();
             read = gscParseRestCornersFailSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r, closeLines);
+        }
+        if (!read) { // the rest going on below, the failing range on the first line
+            r = GscSkip();
+            read = gscParseRestCountFailsAbove(cut, s.at, &TGridCalc::keywordOf, &c, r);
         }
         if (!read)
             return nullptr;

@@ -15,6 +15,9 @@ using gscode::lastNameNode;
 using gscode::lineEndAt;
 using gscode::wordIs;
 
+// a range-led rest going on below, a range of a wrong count closed on its first line
+// (GridlibRestCountBelow.cpp)
+bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // a value with divisions above the member chains on its last line (GridlibMemberCode.cpp)
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // a value's last operand a name and its dot, only line ends after it (GridlibDotAtTextEnd.cpp)
@@ -2903,7 +2906,8 @@ struct TGridCalc::SubBuild::Builder {
         text.replace(d, close - d, QStringLiteral("0").leftJustified(close - d));
         GscUnit whole(text);
         GscSkip k;
-        if (!(gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || cornersCountFail(whole, at, k))
+        if (!(gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || cornersCountFail(whole, at, k)
+              || gscParseRestCountFailsAbove(whole, at, &TGridCalc::keywordOf, &c, k))
             || k.spanLines == 0 || k.endPos <= close || k.endPos >= n || !lineEndAt(u.text, k.endPos))
             return false;
         int nx = k.endPos, nxLines = 0;
