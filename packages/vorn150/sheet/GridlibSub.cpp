@@ -1020,6 +1020,17 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "$[2, 1] &\r\n$[1, 2] & c": the rest going on over line ends after an operator, ranges in
+    // it, read as the value's compiled form reads it; every count two or four, no range logged
+    bool rangedRestBelow(GscUnit& cut, const Stmt& s, GscSkip& r, int spanLines)
+    {
+        r = GscSkip();
+        return !(LOGLEVEL & DM_CALC) && !s.rangeAfter && spanLines > 0
+            && gscParseRangedSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r, false) && r.ok && !r.lists
+            && r.lines == 0 && r.openLines < 0 && r.spanLines == spanLines
+            && r.spanLines == gscLinesTo(cut, cut.tokenAt(s.at).end, r.endPos) && !rangeFails(r);
+    }
+
     // "$[a, 2] & $[m,\r\n2]": the rest's corners over line ends read as on one line, no
     // count failing; near the nesting limit the reader's (see rangeMargin)
     bool rangedRestOverLines(GscUnit& cut, const Stmt& s, GscSkip& r)
@@ -4017,7 +4028,7 @@ struct TGridCalc::SubRun {
         if (!read && s.rangeLed && s.kind == Stmt::Expr)
             read = rangedRest(cut, s, r);
         if (!read && s.rangeLed && s.rangeCorners)
-            read = rangedRestOverLines(cut, s, r);
+            read = rangedRestOverLines(cut, s, r) || rangedRestBelow(cut, s, r, s.spanLines);
         // the rest over line ends, as the value's compiled form reads it
         if (!read && s.rangeLed && s.x->spanLines > 0 && !after)
             read = gscParseSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.x->spanLines;

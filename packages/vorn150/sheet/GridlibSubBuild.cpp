@@ -3069,6 +3069,18 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, y.endPos, -1);
         st.rangeSpan = span;
         st.spanLines = y.ranges.size() == 1 ? y.spanLines : gscLinesTo(u, close, y.endPos);
+        if (span == 0 && y.ranges.size() > 1) {
+            // the lead on its line, later ranges in the value: read skipped, read from the
+            // text with the lead put as the literal 0, as rangeCornersRest's are
+            auto x = std::make_unique<GscExpr>();
+            x->endPos = y.endPos;
+            b.exprs.push_back(std::move(x));
+            st.x = b.exprs.back().get();
+            st.rangeLed = true;
+            st.rangeCorners = true;
+            st.skipNest = 2 + y.nest + 2;
+            st.skipNames = true;
+        }
         return true;
     }
     // "if c then $[2,\r\n1] +\r\nc": a one-line if's part led by a range whose corners go over
