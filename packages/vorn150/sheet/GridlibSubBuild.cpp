@@ -6147,9 +6147,10 @@ struct TGridCalc::SubBuild::Builder {
         Stmt h;
         h.from = h.at = close;
         h.fromLines = h.lines = lines;
-        if (!emptyOperandLed(h, close, u.tokenAt(close), lines) && !heldAlone(h, close, lines))
+        const bool held = emptyOperandLed(h, close, u.tokenAt(close), lines) || heldAlone(h, close, lines);
+        if (held && !(h.kind == Stmt::Quiet || (h.kind == Stmt::Expr && h.x)))
             return false;
-        if (!(h.kind == Stmt::Quiet || (h.kind == Stmt::Expr && h.x)))
+        if (!held && !heldRangesRest(h, f, close, lines))
             return false;
         int nx = h.nextAt, nxLines = h.lines + h.spanLines;
         skipLines(nx, nxLines);
@@ -6157,11 +6158,26 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         h.nextAt = nx;
         h.nextLines = nxLines;
-        h.lazy = nx < n && benignAfter(u.tokenAt(nx));
+        h.lazy = h.kind != Stmt::Reader && nx < n && benignAfter(u.tokenAt(nx));
         // the rest of the body after it, so that the last pass is read skipping as one list
         st.heldPass.reserve(st.thenPart.size());
         st.heldPass.push_back(std::move(h));
         st.heldPass.insert(st.heldPass.end(), st.thenPart.begin() + 1, st.thenPart.end());
+        return true;
+    }
+
+    // "$[m, 1] & $[1, m]": later ranges in the value going on from the "]" the reader stands at,
+    // read by the reader there on each later pass, compiled running taken up after it
+    bool heldRangesRest(Stmt& h, const Stmt& f, int close, int lines) const
+    {
+        if (f.kind != Stmt::Expr || !f.rangeLed || f.rangeAfter || !f.x || f.x->ranges.size() < 2
+            || f.x->endPos <= u.tokenAt(close).end)
+            return false;
+        h = Stmt();
+        h.from = h.at = close;
+        h.fromLines = h.lines = lines;
+        byReader(h, f.x->endPos, -1);
+        h.spanLines = gscLinesTo(u, close, f.x->endPos);
         return true;
     }
 
