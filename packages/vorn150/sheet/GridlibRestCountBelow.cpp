@@ -1,8 +1,8 @@
 // "$[2, 1] + $[1, 2, 3] -\r\nc" read skipping, the leading range put as the literal 0: the rest
 // goes on over line ends after an operator, and a later range of a wrong count closes before
 // the first of them. Reading fails at that range's "]" whatever follows, on the statement's own
-// first line, so the line ends after it need no counting the reader's way (before a range's
-// "$[" they lag). Anything else is left to the other readings.
+// first line, so no line end is counted before the failure. Anything else is left to the other
+// readings.
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
