@@ -23,6 +23,10 @@ using gscode::lineEndAt;
 using gscode::skippedLiteral;
 using gscode::wordIs;
 
+// a range-led rest going on below, a range of a wrong count closed on its first line
+// (GridlibRestCountBelow.cpp)
+bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+
 // the value whose names found nowhere are each looked up on their own line (see unboundName)
 extern const GscExpr* gscLateOwnLine;
 
@@ -1018,6 +1022,17 @@ struct TGridCalc::SubRun {
             if (c.unit().tokenAt(p).kind == GscToken::LineEnd || c.unit().tokenAt(p).end <= p)
                 return false;
         return true;
+    }
+
+    // "$[2, 1] &\r\n$[1, 2] & c": the rest going on over line ends after an operator, ranges in
+    // it, read as the value's compiled form reads it; every count two or four, no range logged
+    bool rangedRestBelow(GscUnit& cut, const Stmt& s, GscSkip& r, int spanLines)
+    {
+        r = GscSkip();
+        return !(LOGLEVEL & DM_CALC) && !s.rangeAfter && spanLines > 0
+            && gscParseRangedSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r, false) && r.ok && !r.lists
+            && r.lines == 0 && r.openLines < 0 && r.spanLines == spanLines
+            && r.spanLines == gscLinesTo(cut, cut.tokenAt(s.at).end, r.endPos) && !rangeFails(r);
     }
 
     // "$[a, 2] & $[m,\r\n2]": the rest's corners over line ends read as on one line, no
@@ -4018,7 +4033,7 @@ struct TGridCalc::SubRun {
         if (!read && s.rangeLed && s.kind == Stmt::Expr)
             read = rangedRest(cut, s, r);
         if (!read && s.rangeLed && s.rangeCorners)
-            read = rangedRestOverLines(cut, s, r);
+            read = rangedRestOverLines(cut, s, r) || rangedRestBelow(cut, s, r, s.spanLines);
         // the rest over line ends, as the value's compiled form reads it
         if (!read && s.rangeLed && s.x->spanLines > 0 && !after)
             read = gscParseSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.x->spanLines;
@@ -4091,6 +4106,10 @@ struct TGridCalc::SubRun {
         if (!read) { // its corners over line ends
             r = GscSkip();
             read = gscParseRestCornersFailSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r, closeLines);
+        }
+        if (!read) { // the rest going on below, the failing range on the first line
+            r = GscSkip();
+            read = gscParseRestCountFailsAbove(cut, s.at, &TGridCalc::keywordOf, &c, r);
         }
         if (!read)
             return nullptr;

@@ -15,6 +15,9 @@ using gscode::lastNameNode;
 using gscode::lineEndAt;
 using gscode::wordIs;
 
+// a range-led rest going on below, a range of a wrong count closed on its first line
+// (GridlibRestCountBelow.cpp)
+bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // a value with divisions above the member chains on its last line (GridlibMemberCode.cpp)
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // a value's last operand a name and its dot, only line ends after it (GridlibDotAtTextEnd.cpp)
@@ -2972,7 +2975,8 @@ struct TGridCalc::SubBuild::Builder {
         text.replace(d, close - d, QStringLiteral("0").leftJustified(close - d));
         GscUnit whole(text);
         GscSkip k;
-        if (!(gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || cornersCountFail(whole, at, k))
+        if (!(gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || cornersCountFail(whole, at, k)
+              || gscParseRestCountFailsAbove(whole, at, &TGridCalc::keywordOf, &c, k))
             || k.spanLines == 0 || k.endPos <= close || k.endPos >= n || !lineEndAt(u.text, k.endPos))
             return false;
         int nx = k.endPos, nxLines = 0;
@@ -3134,6 +3138,18 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, y.endPos, -1);
         st.rangeSpan = span;
         st.spanLines = y.ranges.size() == 1 ? y.spanLines : gscLinesTo(u, close, y.endPos);
+        if (span == 0 && y.ranges.size() > 1) {
+            // the lead on its line, later ranges in the value: read skipped, read from the
+            // text with the lead put as the literal 0, as rangeCornersRest's are
+            auto x = std::make_unique<GscExpr>();
+            x->endPos = y.endPos;
+            b.exprs.push_back(std::move(x));
+            st.x = b.exprs.back().get();
+            st.rangeLed = true;
+            st.rangeCorners = true;
+            st.skipNest = 2 + y.nest + 2;
+            st.skipNames = true;
+        }
         return true;
     }
     // "if c then $[2,\r\n1] +\r\nc": a one-line if's part led by a range whose corners go over
@@ -6200,9 +6216,10 @@ struct TGridCalc::SubBuild::Builder {
         Stmt h;
         h.from = h.at = close;
         h.fromLines = h.lines = lines;
-        if (!emptyOperandLed(h, close, u.tokenAt(close), lines) && !heldAlone(h, close, lines))
+        const bool held = emptyOperandLed(h, close, u.tokenAt(close), lines) || heldAlone(h, close, lines);
+        if (held && !(h.kind == Stmt::Quiet || (h.kind == Stmt::Expr && h.x)))
             return false;
-        if (!(h.kind == Stmt::Quiet || (h.kind == Stmt::Expr && h.x)))
+        if (!held && !heldRangesRest(h, f, close, lines))
             return false;
         int nx = h.nextAt, nxLines = h.lines + h.spanLines;
         skipLines(nx, nxLines);
@@ -6210,11 +6227,26 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         h.nextAt = nx;
         h.nextLines = nxLines;
-        h.lazy = nx < n && benignAfter(u.tokenAt(nx));
+        h.lazy = h.kind != Stmt::Reader && nx < n && benignAfter(u.tokenAt(nx));
         // the rest of the body after it, so that the last pass is read skipping as one list
         st.heldPass.reserve(st.thenPart.size());
         st.heldPass.push_back(std::move(h));
         st.heldPass.insert(st.heldPass.end(), st.thenPart.begin() + 1, st.thenPart.end());
+        return true;
+    }
+
+    // "$[m, 1] & $[1, m]": later ranges in the value going on from the "]" the reader stands at,
+    // read by the reader there on each later pass, compiled running taken up after it
+    bool heldRangesRest(Stmt& h, const Stmt& f, int close, int lines) const
+    {
+        if (f.kind != Stmt::Expr || !f.rangeLed || f.rangeAfter || !f.x || f.x->ranges.size() < 2
+            || f.x->endPos <= u.tokenAt(close).end)
+            return false;
+        h = Stmt();
+        h.from = h.at = close;
+        h.fromLines = h.lines = lines;
+        byReader(h, f.x->endPos, -1);
+        h.spanLines = gscLinesTo(u, close, f.x->endPos);
         return true;
     }
 
