@@ -4037,6 +4037,37 @@ static bool badNumberAfterEquals(GscUnit& u, int pos, int n, bool signed_ = fals
 
 bool TGridCalc::compiledSkipAssign()
 {
+    if (skip && !operandReady && symtype == symCommand && symbol.isEmpty() && sympos >= 0 && sympos < text.size()) {
+        // "// q" read skipping as a statement: an empty operand, the symbol after its line read
+        // over the line ends; it ends there where no operator goes on with it
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        const GscToken& c = u.tokenAt(sympos);
+        if (c.kind != GscToken::Slash || c.end >= n || text.at(c.end) != QLatin1Char('/'))
+            return false;
+        int q = c.end;
+        while (q < n && !gscode::lineEndAt(text, q)) { // the comment's line, as nextline() reads it
+            const int before = q;
+            q = u.tokenAt(q).end;
+            if (q == before)
+                ++q;
+        }
+        if (q != pos)
+            return false;
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        const GscToken* f = q < n ? &u.tokenAt(q) : nullptr;
+        const bool another = f && f->kind == GscToken::Slash && f->end < n && text.at(f->end) == QLatin1Char('/');
+        if (f && !another
+            && !(f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and") && !gscode::wordIs(*f, "or")
+                 && !gscode::wordIs(*f, "xor") && !gscode::wordIs(*f, "mod")))
+            return false;
+        GscDeeper nest(nesting); // the expression it stands in
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        getsymbol();
+        return true;
+    }
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     // a number that is none first in the value fails as the reader reads it, before the value's
@@ -4111,6 +4142,48 @@ bool TGridCalc::compiledSkipAssign()
                 }
                 current.value *= sign;
                 return true;
+            }
+            // "y = - // x\r\nmod 2": an operator below goes on from the signed value held; its
+            // literals and signs leave their mark on it, nothing else is computed
+            if (comment && q < n) {
+                GscSkip k;
+                bool plain = gscParseHeldSkipExpr(u, p, &TGridCalc::keywordOf, this, k) && k.ok && !k.lists
+                             && k.openLines < 0 && k.rangeDepth == 0 && nesting + 2 + k.nest <= kNestLimit;
+                for (std::size_t i = 0; plain && i < k.steps.size(); ++i)
+                    plain = k.steps[i].kind == GscSkipStep::Load || k.steps[i].kind == GscSkipStep::Negate
+                            || k.steps[i].kind == GscSkipStep::Own;
+                // the line ends from the symbol after the comment to the rest's end, no comment among them
+                int lines = 0;
+                for (int r = q; plain && r < k.endPos; r = u.tokenAt(r).end) {
+                    const GscToken& t = u.tokenAt(r);
+                    if (t.end <= r || (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')))
+                        plain = false;
+                    lines += t.kind == GscToken::LineEnd;
+                }
+                if (plain && k.endPos > q) {
+                    const double sign = u.tokenAt(at).sym == QLatin1String("-") ? -1 : 1;
+                    ownContext();
+                    resolved = nullptr;
+                    context.grid = grid;
+                    pos = at;
+                    getsymbol(); // the sign
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // the comment
+                    getsymbol(); // and the operator after it
+                    current.value *= sign;
+                    for (const GscSkipStep& st : k.steps) {
+                        if (st.kind == GscSkipStep::Load)
+                            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+                        else if (st.kind == GscSkipStep::Negate)
+                            current.value *= -1;
+                        else
+                            ownContext();
+                    }
+                    pos = k.endPos;
+                    line += lines;
+                    getsymbol();
+                    return true;
+                }
             }
         }
     }
