@@ -4186,6 +4186,42 @@ bool TGridCalc::compiledSkipAssign()
                 }
             }
         }
+        // "z = // q": the comment is the value's empty operand, the symbol after its line read
+        // over the line ends; where no operator goes on with it nothing else is read
+        if (t.kind == GscToken::Name && t.end == pos && keywordOf(this, t) == 0 && eq.end > pos
+            && eq.kind == GscToken::Other && eq.type == stOperator && eq.sym == QLatin1String("=") && at < n) {
+            int p = at;
+            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
+            auto commentAt = [&](int c) {
+                return c < n && u.tokenAt(c).kind == GscToken::Slash && u.tokenAt(c).end < n
+                       && text.at(u.tokenAt(c).end) == QLatin1Char('/');
+            };
+            if (commentAt(p)) {
+                int q = u.tokenAt(p).end;
+                while (q < n && !gscode::lineEndAt(text, q)) { // the comment's line, as nextline() reads it
+                    const int before = q;
+                    q = u.tokenAt(q).end;
+                    if (q == before)
+                        ++q;
+                }
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                    q = u.tokenAt(q).end;
+                const GscToken* f = q < n ? &u.tokenAt(q) : nullptr;
+                if (!f || commentAt(q)
+                    || (f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and") && !gscode::wordIs(*f, "or")
+                        && !gscode::wordIs(*f, "xor") && !gscode::wordIs(*f, "mod"))) {
+                    ownContext();
+                    resolved = nullptr;
+                    context.grid = grid;
+                    pos = at;
+                    getsymbol(); // the comment, over the line ends before it
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // and the symbol after it
+                    return true;
+                }
+            }
+        }
     }
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);

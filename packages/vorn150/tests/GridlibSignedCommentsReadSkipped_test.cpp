@@ -2,7 +2,8 @@
 // later line ("y = - // x\r\nmod 2"): the comment is read as an empty operand, the sign works on
 // the value held, and the value goes on from it over the line ends, its literals and signs
 // leaving their mark on the value held, nothing computed or looked up. A comment standing as a
-// statement read skipping (after such a value, or below it) reads the symbol after its line.
+// statement read skipping (after such a value, or below it), or as an assignment's whole value,
+// reads the symbol after its line.
 // Each run under every step limit, local and global Subs.
 #include "TwoRunCases.h"
 
@@ -90,6 +91,22 @@ TEST(SignedCommentsReadSkipped, CommentsStandingAlone)
              "2 6 7 8 9 12 13", "33|string", "", "33|string", ""},
             {"y = 3\r\nif 0 then\r\ny = - // x\r\n- 1 //",
              "2 6 7 8", "", "9行目 : if文のElse又はEndがありません", "", "9行目 : if文のElse又はEndがありません"},
+    });
+}
+
+// "z = // q": the comment is the value's empty operand; the value held stays as it was, and an
+// operator below goes on from it
+TEST(SignedCommentsReadSkipped, CommentAsTheValue)
+{
+    runSkippedRows({
+            {"y = 3\r\nif 0 then\r\nz =\r\n\r\n// q\r\nend\r\nq = + // c\r\nq & y",
+             "2 6 7 8 12 13", "33|string", "", "33|string", ""},
+            {"y = 'ab'\r\nfor i = 1 to 0\r\nw = // q\r\n// r\r\nnext\r\nq = + // c\r\nq",
+             "2 6 7 7 7 8 9 11 12", "0|integer", "", "0|integer", ""},
+            {"y = 3\r\nsub s()\r\nreturn 5\r\nROWCOUNT = // q\r\nreturn q\r\nend sub\r\nx = s()\r\nx & y",
+             "2 6 7 12 8 8 12", "", "13行目 : ')'がありません", "", "13行目 : ')'がありません"},
+            {"y = 2.5\r\nwhile 0\r\nz = // q\r\n- 1\r\nwend\r\nq = + // c\r\nq",
+             "2 6 7 8 11 12", "0|integer", "", "0|integer", ""},
     });
 }
 
