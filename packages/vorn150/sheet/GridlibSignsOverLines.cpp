@@ -24,15 +24,6 @@ int commentAfterSign(GscUnit& u, int at)
         return -1;
     return p;
 }
-// a comment as the symbol after a value ending at end (over line ends): a statement of its own
-bool commentAfterRest(GscUnit& u, int end)
-{
-    const int n = int(u.text.size());
-    while (end < n && u.tokenAt(end).kind == GscToken::LineEnd && u.tokenAt(end).end > end)
-        end = u.tokenAt(end).end;
-    return end < n && u.tokenAt(end).kind == GscToken::Slash && u.tokenAt(end).end < n
-        && u.text.at(u.tokenAt(end).end) == QLatin1Char('/');
-}
 } // namespace
 
 int TGridCalc::signsOverLinesAt(int at)
@@ -94,7 +85,7 @@ bool TGridCalc::signOverLinesAfterEquals()
         GscExpr& x = *keep;
         // an operator after it on a later line goes on from the signed value held, its names
         // bound before anything is read; a group that may reach the limit is left to the reader
-        if (!x.heldAlone && (!x.ok || nesting + 1 + x.nest > kNestLimit || commentAfterRest(u, x.endPos)))
+        if (!x.heldAlone && (!x.ok || nesting + 1 + x.nest > kNestLimit))
             return false;
         GscEntryBuffer buf(x.heldAlone ? 0 : x.names.size());
         TSymbol** ents = buf.data();

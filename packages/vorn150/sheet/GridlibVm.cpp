@@ -3235,8 +3235,18 @@ bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
-    if (signOverLinesAfterEquals()) // a comment held after it leads the statement after, in this step
-        return !(symtype == symCommand && symbol.isEmpty());
+    const int equals = pos;
+    if (signOverLinesAfterEquals()) { // a comment held after it leads the statement after, in this step
+        if (!(symtype == symCommand && symbol.isEmpty()))
+            return true;
+        // the comment after the sign's rest is a statement of its own
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        int p = u.tokenAt(u.tokenAt(equals).end).end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        return sympos != p;
+    }
     GscAssign* a = assignFor(sympos);
     // the line ends between the "=" and a value on a later line, crossed as its first symbol is read
     GscAssign later;

@@ -1,10 +1,10 @@
-// An assignment read skipping whose sign has a comment for its operand and an operator on a
-// later line ("y = - // x\r\nmod 2"): the comment is read as an empty operand, the sign works on
-// the value held, and the value goes on from it over the line ends, its literals and signs
-// leaving their mark on the value held, nothing computed or looked up. A comment standing as a
+// An assignment whose sign has a comment for its operand and an operator on a later line
+// ("y = - // x\r\nmod 2"): the comment is read as an empty operand, the sign works on the value
+// held, and the value goes on from it over the line ends. Read skipping, its literals and signs
+// leave their mark on the value held, nothing computed or looked up; a comment standing as a
 // statement read skipping (after such a value, or below it), or as an assignment's whole value,
-// reads the symbol after its line.
-// Each run under every step limit, local and global Subs.
+// reads the symbol after its line. Run, a comment after the value's rest is a statement of its
+// own. Each run under every step limit, local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -117,4 +117,26 @@ TEST(SignedCommentsReadSkipped, GroupsInTheRestNearTheLimit)
     const std::string past = kHead + nestedText("y = 3\r\nif 0 then\r\ny = - // x\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y", 398);
     runStepSweep({false, fits.c_str(), "2 6 7 8 11 12", "33|string", "", "33|string", ""});
     runStepSweep({false, past.c_str(), "2 6 7 8", "", "9行目 : エラー：式の入れ子が深すぎます", "", "9行目 : エラー：式の入れ子が深すぎます"});
+}
+
+// run: the comment after the rest is a step of its own, and an operator below it goes on from the
+// value the assignment left
+TEST(CommentAfterASignsRest, AStatementOfItsOwn)
+{
+    runSkippedRows({
+            {"y = 3\r\ny = - // x\r\n* 2 // q\r\n- 1\r\ny",
+             "2 6 7 8 10", "-6|integer", "", "-6|integer", ""},
+            {"y = 3\r\ny = - // x\r\n* 2 // q\r\n- 1",
+             "2 6 7 8", "-7|double", "", "-7|double", ""},
+            {"for i = 1 to 2\r\ny = i\r\ny = - // x\r\n^ 2 // q\r\nc = c + y\r\nnext\r\nc",
+             "2 6 6 6 7 8 9 10 11 7 8 9 10 11 7 8 9 10 12", "5|integer", "", "5|integer", ""},
+            {"sub s(y As Variant)\r\ny = - // x\r\n/ (y - 2) // q\r\nreturn y\r\nend sub\r\nq = s(4) & s(2)\r\nq",
+             "2 6 11 7 8 9 9 7", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+            {"y = 3\r\nif 1 then\r\ny = -\r\n// x\r\n- 1 // q\r\n// r\r\nend\r\ny",
+             "2 6 7 8 10 11 13", "-4|integer", "", "-4|integer", ""},
+            {"y = 'ab'\r\ny = - // x\r\n& 'c' //\r\n\r\n",
+             "2 6 7 8", "abc|string", "", "abc|string", ""},
+            {"y = 3\r\nwhile c < 2\r\nc = c + 1\r\nz = + // x\r\n+ y // q\r\nnot 1\r\nwend\r\nz & c",
+             "2 6 7 8 9 10 11 12 8 9 10 11 12 8 9 10 11 13", "72|string", "", "72|string", ""},
+    });
 }
