@@ -89,8 +89,24 @@ bool TGridCalc::signOverLinesAfterEquals()
             return false;
         GscEntryBuffer buf(x.heldAlone ? 0 : x.names.size());
         TSymbol** ents = buf.data();
-        if (!x.heldAlone && !bindNamesWithItems(x, ents))
+        if (!x.heldAlone && !bindNamesWithItems(x, ents)) {
+            // "y = - // x\r\n- nope": read from the comment on, the reader fails at the name on
+            // its line where nothing read before it can fail
+            const QString sym = symbol;
+            const TSymbolType type = symtype;
+            const int at0 = sympos, pos0 = pos, line0 = line;
+            const bool lit = literal;
+            pos = u.tokenAt(at).end;
+            getsymbol(); // the comment, over the line ends before it
+            heldReadsUnfound(x);
+            symbol = sym;
+            symtype = type;
+            sympos = at0;
+            pos = pos0;
+            line = line0;
+            literal = lit;
             return false;
+        }
         auto plain = [](const TSymbol& v) { return v.type == symInteger || v.type == symDouble || v.type == symString; };
         if (!e && !plain(current))
             return false;

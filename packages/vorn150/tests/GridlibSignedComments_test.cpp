@@ -4,7 +4,8 @@
 // leave their mark on the value held, nothing computed or looked up; a comment standing as a
 // statement read skipping (after such a value, or below it), or as an assignment's whole value,
 // reads the symbol after its line. Run, a comment after the value's rest is a statement of its
-// own. Each run under every step limit, local and global Subs.
+// own, and a name found nowhere in the rest fails on its line. Each run under every step
+// limit, local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -138,5 +139,23 @@ TEST(CommentAfterASignsRest, AStatementOfItsOwn)
              "2 6 7 8", "abc|string", "", "abc|string", ""},
             {"y = 3\r\nwhile c < 2\r\nc = c + 1\r\nz = + // x\r\n+ y // q\r\nnot 1\r\nwend\r\nz & c",
              "2 6 7 8 9 10 11 12 8 9 10 11 12 8 9 10 11 13", "72|string", "", "72|string", ""},
+    });
+}
+
+// run, a name found nowhere in the rest fails on its own line, as it is read; a division read
+// before it fails first
+TEST(CommentAfterASignsRest, NameFoundNowhere)
+{
+    runSkippedRows({
+            {"y = 3\r\ny = -\r\n\r\n// x\r\n* 2\r\n+ nope\r\ny",
+             "2 6 7", "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
+            {"y = 3\r\nif 1 then\r\nt = + // x\r\n& 'a' & (y - nope)\r\nend\r\ny",
+             "2 6 7 8", "", "9行目 : エラー：nope は未定義です", "", "9行目 : エラー：nope は未定義です"},
+            {"sub s(y As Variant)\r\ny = - // x\r\n- y + nope\r\nreturn y\r\nend sub\r\nq = s(2)\r\nq",
+             "2 6 11 7", "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+            {"y = 3\r\ny = - // x\r\n+ nope\r\n+ 1\r\ny",
+             "2 6 7", "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+            {"y = 3\r\ny = - // x\r\n/ 0 + nope\r\ny",
+             "2 6 7", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
     });
 }
