@@ -4045,6 +4045,36 @@ static bool badNumberAfterEquals(GscUnit& u, int pos, int n, bool signed_ = fals
     return p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::BadNumber;
 }
 
+// where the comment whose text starts at from ends its line, as nextline() reads it
+static int commentLineEnd(GscUnit& u, const QString& text, int from)
+{
+    const int n = int(text.size());
+    int q = from;
+    while (q < n && !gscode::lineEndAt(text, q)) {
+        const int before = q;
+        q = u.tokenAt(q).end;
+        if (q == before)
+            ++q;
+    }
+    return q;
+}
+
+// the symbol at q (past line ends) ends an expression whose operand was just read: the text's
+// end, a comment, or a name no operator is written as
+static bool endsAfterOperand(GscUnit& u, const QString& text, int q)
+{
+    const int n = int(text.size());
+    while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+        q = u.tokenAt(q).end;
+    if (q >= n)
+        return true;
+    const GscToken& f = u.tokenAt(q);
+    if (f.kind == GscToken::Slash)
+        return f.end < n && text.at(f.end) == QLatin1Char('/');
+    return f.end > q && f.kind == GscToken::Name && !gscode::wordIs(f, "and") && !gscode::wordIs(f, "or")
+           && !gscode::wordIs(f, "xor") && !gscode::wordIs(f, "mod");
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (skip && !operandReady && symtype == symCommand && symbol.isEmpty() && sympos >= 0 && sympos < text.size()) {
@@ -4055,22 +4085,7 @@ bool TGridCalc::compiledSkipAssign()
         const GscToken& c = u.tokenAt(sympos);
         if (c.kind != GscToken::Slash || c.end >= n || text.at(c.end) != QLatin1Char('/'))
             return false;
-        int q = c.end;
-        while (q < n && !gscode::lineEndAt(text, q)) { // the comment's line, as nextline() reads it
-            const int before = q;
-            q = u.tokenAt(q).end;
-            if (q == before)
-                ++q;
-        }
-        if (q != pos)
-            return false;
-        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
-            q = u.tokenAt(q).end;
-        const GscToken* f = q < n ? &u.tokenAt(q) : nullptr;
-        const bool another = f && f->kind == GscToken::Slash && f->end < n && text.at(f->end) == QLatin1Char('/');
-        if (f && !another
-            && !(f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and") && !gscode::wordIs(*f, "or")
-                 && !gscode::wordIs(*f, "xor") && !gscode::wordIs(*f, "mod")))
+        if (commentLineEnd(u, text, c.end) != pos || !endsAfterOperand(u, text, pos))
             return false;
         GscDeeper nest(nesting); // the expression it stands in
         if (nesting > kNestLimit)
@@ -4208,19 +4223,7 @@ bool TGridCalc::compiledSkipAssign()
                        && text.at(u.tokenAt(c).end) == QLatin1Char('/');
             };
             if (commentAt(p)) {
-                int q = u.tokenAt(p).end;
-                while (q < n && !gscode::lineEndAt(text, q)) { // the comment's line, as nextline() reads it
-                    const int before = q;
-                    q = u.tokenAt(q).end;
-                    if (q == before)
-                        ++q;
-                }
-                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
-                    q = u.tokenAt(q).end;
-                const GscToken* f = q < n ? &u.tokenAt(q) : nullptr;
-                if (!f || commentAt(q)
-                    || (f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and") && !gscode::wordIs(*f, "or")
-                        && !gscode::wordIs(*f, "xor") && !gscode::wordIs(*f, "mod"))) {
+                if (endsAfterOperand(u, text, commentLineEnd(u, text, u.tokenAt(p).end))) {
                     ownContext();
                     resolved = nullptr;
                     context.grid = grid;
