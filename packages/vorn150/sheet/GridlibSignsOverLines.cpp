@@ -24,15 +24,6 @@ int commentAfterSign(GscUnit& u, int at)
         return -1;
     return p;
 }
-// a comment as the symbol after a value ending at end (over line ends): a statement of its own
-bool commentAfterRest(GscUnit& u, int end)
-{
-    const int n = int(u.text.size());
-    while (end < n && u.tokenAt(end).kind == GscToken::LineEnd && u.tokenAt(end).end > end)
-        end = u.tokenAt(end).end;
-    return end < n && u.tokenAt(end).kind == GscToken::Slash && u.tokenAt(end).end < n
-        && u.text.at(u.tokenAt(end).end) == QLatin1Char('/');
-}
 } // namespace
 
 int TGridCalc::signsOverLinesAt(int at)
@@ -94,12 +85,28 @@ bool TGridCalc::signOverLinesAfterEquals()
         GscExpr& x = *keep;
         // an operator after it on a later line goes on from the signed value held, its names
         // bound before anything is read; a group that may reach the limit is left to the reader
-        if (!x.heldAlone && (!x.ok || nesting + 1 + x.nest > kNestLimit || commentAfterRest(u, x.endPos)))
+        if (!x.heldAlone && (!x.ok || nesting + 1 + x.nest > kNestLimit))
             return false;
         GscEntryBuffer buf(x.heldAlone ? 0 : x.names.size());
         TSymbol** ents = buf.data();
-        if (!x.heldAlone && !bindNamesWithItems(x, ents))
+        if (!x.heldAlone && !bindNamesWithItems(x, ents)) {
+            // "y = - // x\r\n- nope": read from the comment on, the reader fails at the name on
+            // its line where nothing read before it can fail
+            const QString sym = symbol;
+            const TSymbolType type = symtype;
+            const int at0 = sympos, pos0 = pos, line0 = line;
+            const bool lit = literal;
+            pos = u.tokenAt(at).end;
+            getsymbol(); // the comment, over the line ends before it
+            heldReadsUnfound(x);
+            symbol = sym;
+            symtype = type;
+            sympos = at0;
+            pos = pos0;
+            line = line0;
+            literal = lit;
             return false;
+        }
         auto plain = [](const TSymbol& v) { return v.type == symInteger || v.type == symDouble || v.type == symString; };
         if (!e && !plain(current))
             return false;

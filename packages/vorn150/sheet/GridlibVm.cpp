@@ -3235,8 +3235,18 @@ bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
-    if (signOverLinesAfterEquals()) // a comment held after it leads the statement after, in this step
-        return !(symtype == symCommand && symbol.isEmpty());
+    const int equals = pos;
+    if (signOverLinesAfterEquals()) { // a comment held after it leads the statement after, in this step
+        if (!(symtype == symCommand && symbol.isEmpty()))
+            return true;
+        // the comment after the sign's rest is a statement of its own
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        int p = u.tokenAt(u.tokenAt(equals).end).end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        return sympos != p;
+    }
     GscAssign* a = assignFor(sympos);
     // the line ends between the "=" and a value on a later line, crossed as its first symbol is read
     GscAssign later;
@@ -4035,8 +4045,54 @@ static bool badNumberAfterEquals(GscUnit& u, int pos, int n, bool signed_ = fals
     return p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::BadNumber;
 }
 
+// where the comment whose text starts at from ends its line, as nextline() reads it
+static int commentLineEnd(GscUnit& u, const QString& text, int from)
+{
+    const int n = int(text.size());
+    int q = from;
+    while (q < n && !gscode::lineEndAt(text, q)) {
+        const int before = q;
+        q = u.tokenAt(q).end;
+        if (q == before)
+            ++q;
+    }
+    return q;
+}
+
+// the symbol at q (past line ends) ends an expression whose operand was just read: the text's
+// end, a comment, or a name no operator is written as
+static bool endsAfterOperand(GscUnit& u, const QString& text, int q)
+{
+    const int n = int(text.size());
+    while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+        q = u.tokenAt(q).end;
+    if (q >= n)
+        return true;
+    const GscToken& f = u.tokenAt(q);
+    if (f.kind == GscToken::Slash)
+        return f.end < n && text.at(f.end) == QLatin1Char('/');
+    return f.end > q && f.kind == GscToken::Name && !gscode::wordIs(f, "and") && !gscode::wordIs(f, "or")
+           && !gscode::wordIs(f, "xor") && !gscode::wordIs(f, "mod");
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
+    if (skip && !operandReady && symtype == symCommand && symbol.isEmpty() && sympos >= 0 && sympos < text.size()) {
+        // "// q" read skipping as a statement: an empty operand, the symbol after its line read
+        // over the line ends; it ends there where no operator goes on with it
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        const GscToken& c = u.tokenAt(sympos);
+        if (c.kind != GscToken::Slash || c.end >= n || text.at(c.end) != QLatin1Char('/'))
+            return false;
+        if (commentLineEnd(u, text, c.end) != pos || !endsAfterOperand(u, text, pos))
+            return false;
+        GscDeeper nest(nesting); // the expression it stands in
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        getsymbol();
+        return true;
+    }
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     // a number that is none first in the value fails as the reader reads it, before the value's
@@ -4111,6 +4167,72 @@ bool TGridCalc::compiledSkipAssign()
                 }
                 current.value *= sign;
                 return true;
+            }
+            // "y = - // x\r\nmod 2": an operator below goes on from the signed value held; its
+            // literals and signs leave their mark on it, nothing else is computed
+            if (comment && q < n) {
+                GscSkip k;
+                bool plain = gscParseHeldSkipExpr(u, p, &TGridCalc::keywordOf, this, k) && k.ok && !k.lists
+                             && k.openLines < 0 && k.rangeDepth == 0 && nesting + 2 + k.nest <= kNestLimit;
+                for (std::size_t i = 0; plain && i < k.steps.size(); ++i)
+                    plain = k.steps[i].kind == GscSkipStep::Load || k.steps[i].kind == GscSkipStep::Negate
+                            || k.steps[i].kind == GscSkipStep::Own;
+                // the line ends from the symbol after the comment to the rest's end, no comment among them
+                int lines = 0;
+                for (int r = q; plain && r < k.endPos; r = u.tokenAt(r).end) {
+                    const GscToken& t = u.tokenAt(r);
+                    if (t.end <= r || (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')))
+                        plain = false;
+                    lines += t.kind == GscToken::LineEnd;
+                }
+                if (plain && k.endPos > q) {
+                    const double sign = u.tokenAt(at).sym == QLatin1String("-") ? -1 : 1;
+                    ownContext();
+                    resolved = nullptr;
+                    context.grid = grid;
+                    pos = at;
+                    getsymbol(); // the sign
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // the comment
+                    getsymbol(); // and the operator after it
+                    current.value *= sign;
+                    for (const GscSkipStep& st : k.steps) {
+                        if (st.kind == GscSkipStep::Load)
+                            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+                        else if (st.kind == GscSkipStep::Negate)
+                            current.value *= -1;
+                        else
+                            ownContext();
+                    }
+                    pos = k.endPos;
+                    line += lines;
+                    getsymbol();
+                    return true;
+                }
+            }
+        }
+        // "z = // q": the comment is the value's empty operand, the symbol after its line read
+        // over the line ends; where no operator goes on with it nothing else is read
+        if (t.kind == GscToken::Name && t.end == pos && keywordOf(this, t) == 0 && eq.end > pos
+            && eq.kind == GscToken::Other && eq.type == stOperator && eq.sym == QLatin1String("=") && at < n) {
+            int p = at;
+            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
+            auto commentAt = [&](int c) {
+                return c < n && u.tokenAt(c).kind == GscToken::Slash && u.tokenAt(c).end < n
+                       && text.at(u.tokenAt(c).end) == QLatin1Char('/');
+            };
+            if (commentAt(p)) {
+                if (endsAfterOperand(u, text, commentLineEnd(u, text, u.tokenAt(p).end))) {
+                    ownContext();
+                    resolved = nullptr;
+                    context.grid = grid;
+                    pos = at;
+                    getsymbol(); // the comment, over the line ends before it
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // and the symbol after it
+                    return true;
+                }
             }
         }
     }
