@@ -897,6 +897,9 @@ bool gscParseRestDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest = false);
 bool gscParseRangedSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest);
+// Read skipping, a range-led value going on over line ends after an operator whose later range
+// of a wrong count closes before the first of them: it fails at that "]", on its first line.
+bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 bool gscParseRangedCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // the rest from a held operand so, its ranges' corners and "]" standing on later lines too (no
 // range left open); spanLines the line ends it crosses
@@ -967,6 +970,13 @@ bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // The same with a list after a call's value among the arguments, on that call's line
 // (GscCall::listed): read at run time there, as on one line.
 bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same where each division stands inside a call's list on one line, the symbol after its
+// divisor read there too: computed with the call's arguments, on the call's line.
+bool gscParseSpanListDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A value over line ends whose last operand down its right-hand spine is a name with its lists
+// ending the last line or open there ("g(1) &\r\nc & t()"): a Sub taking none is called by
+// its name, the "(" ending the value.
+bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Its calls' line ends after them, computed past more line ends after the value.
 void gscCallLines(GscExpr& x, int past);
 // A comment (at pos) read as an empty operand, the expression going on with an operator

@@ -3,6 +3,7 @@
 #include "GridlibCode.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -2109,6 +2110,41 @@ void gscCallLines(GscExpr& x, int past)
         x.calls[i].linesAfter = inner[i] ? 0 : x.spanLines - x.calls[i].lineAt + past;
 }
 
+namespace {
+// A call whose arguments cross line ends is made once its ")" is read, on that line, each call
+// among them on its own: false where a call's list is read below it or is listed (listedOnItsLine:
+// but for one on its own line), or one crossing holds another crossing; crossed: whether any did.
+bool callsOnTheirLines(GscExpr& x, bool listedOnItsLine, bool& crossed)
+{
+    crossed = false;
+    for (GscCall& cl : x.calls) {
+        if (cl.listBelow || (cl.listed && !(listedOnItsLine && cl.lineAt >= 0)))
+            return false;
+        if (cl.lineAt >= 0)
+            continue;
+        if (cl.closedAt <= 0
+            || !eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; }))
+            return false;
+        cl.lineAt = cl.closedAt;
+        crossed = true;
+    }
+    return true;
+}
+
+// the calls' lines back from the last (gscCallLines), each call among the arguments of one
+// crossing line ends going back from that one's ")"
+void crossedCallLines(GscExpr& x)
+{
+    gscCallLines(x, 0);
+    for (const GscCall& cl : x.calls)
+        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
+            eachCallUnder(x, cl.args, [&x, &cl](int k) {
+                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
+                return true;
+            });
+}
+} // namespace
+
 bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // "g(n +\r\n1) * 2": the reader calls it once its ")" is read, on that line; a call among
@@ -2120,61 +2156,55 @@ bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         return false;
     }
     bool crossed = false;
-    for (GscCall& cl : x.calls) {
-        if (cl.listed || cl.listBelow) {
-            x.ok = false;
-            return false;
-        }
-        if (cl.lineAt >= 0)
-            continue;
-        if (!eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; })) {
-            x.ok = false;
-            return false;
-        }
-        cl.lineAt = cl.closedAt;
-        crossed = true;
-    }
-    if (!crossed) {
+    if (!callsOnTheirLines(x, false, crossed) || !crossed) {
         x.ok = false;
         return false;
     }
-    gscCallLines(x, 0);
-    // each call an argument of one crossing line ends runs its own line ends before that one's ")"
-    for (const GscCall& cl : x.calls)
-        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
-            eachCallUnder(x, cl.args, [&x, &cl](int k) {
-                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
-                return true;
-            });
+    crossedCallLines(x);
     return true;
 }
 
 namespace {
-// Run, a node is computed on the value's last line less the lines its calls go back by
-// (linesAfter), each call's arguments on its call's line: divBack takes each division from there
-// back to the line the reader computes it on.
-bool heldDivisionLines(GscExpr& x, const std::vector<std::pair<int, int>>& divs)
+constexpr int kNoLine = std::numeric_limits<int>::min();
+
+// The line each node is computed on (kNoLine: not reached), the root on rootLine and a call's
+// arguments on argLine(call, the call's line); false where a node is reached twice.
+template <class ArgLine>
+bool nodeLines(const GscExpr& x, int rootLine, ArgLine argLine, std::vector<int>& lineOf)
 {
-    std::vector<int> lineOf(x.nodes.size(), -1);
-    std::vector<std::pair<int, int>> open{{x.root, x.spanLines}};
+    lineOf.assign(x.nodes.size(), kNoLine);
+    std::vector<char> seen(x.nodes.size(), 0);
+    std::vector<std::pair<int, int>> open{{x.root, rootLine}};
     while (!open.empty()) {
         const auto [i, at] = open.back();
         open.pop_back();
         if (i < 0)
             continue;
-        if (std::size_t(i) >= x.nodes.size() || lineOf[std::size_t(i)] >= 0)
+        if (std::size_t(i) >= x.nodes.size() || seen[std::size_t(i)])
             return false;
+        seen[std::size_t(i)] = 1;
         lineOf[std::size_t(i)] = at;
         const GscNode& nd = x.nodes[std::size_t(i)];
         if (nd.op == GscNode::Call) {
             const GscCall& cl = x.calls[std::size_t(nd.ref)];
             for (const int a : cl.args)
-                open.push_back({a, at - cl.linesAfter});
+                open.push_back({a, argLine(cl, at)});
         } else {
             open.push_back({nd.a, at});
             open.push_back({nd.b, at});
         }
     }
+    return true;
+}
+
+// Run, a node is computed on the value's last line less the lines its calls go back by
+// (linesAfter), each call's arguments on its call's line: divBack takes each division from there
+// back to the line the reader computes it on.
+bool heldDivisionLines(GscExpr& x, const std::vector<std::pair<int, int>>& divs)
+{
+    std::vector<int> lineOf;
+    if (!nodeLines(x, x.spanLines, [](const GscCall& cl, int at) { return at - cl.linesAfter; }, lineOf))
+        return false;
     x.divBack.assign(x.nodes.size(), 0);
     bool back = false;
     for (const auto& [node, at] : divs) {
@@ -2206,31 +2236,13 @@ bool gscParseHeldArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         x.ok = false;
         return false;
     }
-    for (GscCall& cl : x.calls) {
-        if (cl.listed || cl.listBelow) {
-            x.ok = false;
-            return false;
-        }
-        if (cl.lineAt >= 0)
-            continue;
-        if (cl.closedAt <= 0
-            || !eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; })) {
-            x.ok = false;
-            return false;
-        }
-        cl.lineAt = cl.closedAt;
-    }
-    if (std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& cl) { return cl.lineAt > x.spanLines; })) {
+    bool crossed = false;
+    if (!callsOnTheirLines(x, false, crossed)
+        || std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& cl) { return cl.lineAt > x.spanLines; })) {
         x.ok = false;
         return false;
     }
-    gscCallLines(x, 0);
-    for (const GscCall& cl : x.calls)
-        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
-            eachCallUnder(x, cl.args, [&x, &cl](int k) {
-                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
-                return true;
-            });
+    crossedCallLines(x);
     if (!divs.empty() && !heldDivisionLines(x, divs)) {
         x.ok = false;
         return false;
@@ -2298,28 +2310,17 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
     }
     bool ok = i >= 0 && i != x.root && x.nodes[std::size_t(i)].ref == x.emptyName;
     // one whose arguments cross line ends runs on its ")"'s line, as gscParseSpanArgsExpr has it
-    for (GscCall& cl : x.calls) {
-        ok = ok && !cl.listed && !cl.listBelow;
-        if (ok && cl.lineAt < 0) {
-            ok = cl.closedAt > 0
-                && eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; });
-            cl.lineAt = cl.closedAt;
-        }
+    bool crossed = false;
+    ok = ok && callsOnTheirLines(x, false, crossed);
+    for (const GscCall& cl : x.calls)
         ok = ok && cl.lineAt <= x.spanLines;
-    }
     for (const GscCall& cl : x.bare)
         ok = ok && cl.lineAt >= 0 && cl.lineAt <= x.spanLines;
     if (!ok) {
         x.ok = false;
         return false;
     }
-    gscCallLines(x, 0);
-    for (const GscCall& cl : x.calls)
-        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
-            eachCallUnder(x, cl.args, [&x, &cl](int k) {
-                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
-                return true;
-            });
+    crossedCallLines(x);
     for (GscCall& cl : x.bare)
         cl.linesAfter = x.spanLines - cl.lineAt;
     return true;
@@ -2343,27 +2344,10 @@ bool gscParseSpanListDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
             return false;
         }
     // the line of the call whose arguments each node is computed among (-1: none)
-    std::vector<int> lineOf(x.nodes.size(), -2);
-    std::vector<std::pair<int, int>> open{{x.root, -1}};
-    while (!open.empty()) {
-        const auto [i, at] = open.back();
-        open.pop_back();
-        if (i < 0)
-            continue;
-        if (std::size_t(i) >= x.nodes.size() || lineOf[std::size_t(i)] != -2) {
-            x.ok = false;
-            return false;
-        }
-        lineOf[std::size_t(i)] = at;
-        const GscNode& nd = x.nodes[std::size_t(i)];
-        if (nd.op == GscNode::Call) {
-            const GscCall& cl = x.calls[std::size_t(nd.ref)];
-            for (const int a : cl.args)
-                open.push_back({a, cl.lineAt});
-        } else {
-            open.push_back({nd.a, at});
-            open.push_back({nd.b, at});
-        }
+    std::vector<int> lineOf;
+    if (!nodeLines(x, -1, [](const GscCall& cl, int) { return cl.lineAt; }, lineOf)) {
+        x.ok = false;
+        return false;
     }
     for (const auto& [node, at] : divs)
         if (node < 0 || std::size_t(node) >= lineOf.size() || lineOf[std::size_t(node)] < 0
@@ -2387,33 +2371,13 @@ bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
         x.ok = false;
         return false;
     }
-    bool crossed = false, listed = false;
-    for (GscCall& cl : x.calls) {
-        if (cl.listBelow || (cl.listed && cl.lineAt < 0)) {
-            x.ok = false;
-            return false;
-        }
-        listed = listed || cl.listed;
-        if (cl.lineAt >= 0)
-            continue;
-        if (!eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; })) {
-            x.ok = false;
-            return false;
-        }
-        cl.lineAt = cl.closedAt;
-        crossed = true;
-    }
-    if (!crossed || !listed) {
+    bool crossed = false;
+    if (!callsOnTheirLines(x, true, crossed) || !crossed
+        || std::none_of(x.calls.begin(), x.calls.end(), [](const GscCall& cl) { return cl.listed; })) {
         x.ok = false;
         return false;
     }
-    gscCallLines(x, 0);
-    for (const GscCall& cl : x.calls)
-        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
-            eachCallUnder(x, cl.args, [&x, &cl](int k) {
-                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
-                return true;
-            });
+    crossedCallLines(x);
     return true;
 }
 

@@ -26,8 +26,6 @@ bool openToken(const GscToken& t)
 
 } // namespace
 
-bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
-
 [[gnu::noinline]] bool TGridCalc::compiledReturnOverLines()
 {
     if (!skip && SDEBUG != 4 && symtype != symCommand && symtype != symBlockEnd) {

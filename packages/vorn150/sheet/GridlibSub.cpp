@@ -23,10 +23,6 @@ using gscode::lineEndAt;
 using gscode::skippedLiteral;
 using gscode::wordIs;
 
-// a range-led rest going on below, a range of a wrong count closed on its first line
-// (GridlibRestCountBelow.cpp)
-bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
-
 // the value whose names found nowhere are each looked up on their own line (see unboundName)
 extern const GscExpr* gscLateOwnLine;
 

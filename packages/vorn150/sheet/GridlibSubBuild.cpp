@@ -15,15 +15,10 @@ using gscode::lastNameNode;
 using gscode::lineEndAt;
 using gscode::wordIs;
 
-// a range-led rest going on below, a range of a wrong count closed on its first line
-// (GridlibRestCountBelow.cpp)
-bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // a value with divisions above the member chains on its last line (GridlibMemberCode.cpp)
 bool gscDivisionsBeforeChains(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // a value's last operand a name and its dot, only line ends after it (GridlibDotAtTextEnd.cpp)
 bool gscDotAtTextEnd(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& end, int& lines);
-// a value over line ends whose divisions stand in one-line lists of its calls (GridlibParse.cpp)
-bool gscParseSpanListDivExpr(GscUnit& u, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // an assignment's value led by a group, after line ends or a "#" (GridlibOpenGroup.cpp)
 int assignedGroupAt(GscUnit& u, int at, int& lines);
 // "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
@@ -1449,6 +1444,13 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         // "x = # -'a' + 2": going on with an operator, over the line ends inside its rest
         int restLines = 0, nest = 1;
+        auto placed = [&]() {
+            cleared(st);
+            st.from = from;
+            st.fromLines = fromLines;
+            st.at = at;
+            st.lines = lines;
+        };
         if (!gscHashHeldAt(u, at, resume, before)
             && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest)) {
             if (hashGroupAssign(st, at, lines))
@@ -1458,22 +1460,14 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             // "x = #\r\n(k + 1) * 2": the line end passed over is read raw, uncounted. Read
             // skipped it is one step; compiledHashHeld reads it so only well within the limit
-            cleared(st);
-            st.from = from;
-            st.fromLines = fromLines;
-            st.at = at;
-            st.lines = lines;
+            placed();
             readOverLines(st, resume, before, nest);
             st.skipSteps = 1;
             st.skipNest = k->nest + 10;
             st.hashSkip = std::move(k);
             return true;
         }
-        cleared(st);
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = lines;
+        placed();
         if (const GscHashHeld& h = u.hashHelds[at]; h.bad >= 0) {
             // "k = # x 4.5.6": the number read for the "#" fails as "k = 4.5.6" does (badNumberValue),
             // run or read skipped; one after a line end passed over is left as it was

@@ -4141,31 +4141,30 @@ bool TGridCalc::compiledSkipAssign()
                 p = u.tokenAt(p).end;
             const bool comment = p < n && u.tokenAt(p).kind == GscToken::Slash && u.tokenAt(p).end < n
                                  && text.at(u.tokenAt(p).end) == QLatin1Char('/');
-            int q = comment ? u.tokenAt(p).end : p;
-            while (comment && q < n && !gscode::lineEndAt(text, q)) { // the comment's line, as nextline() reads it
-                const int before = q;
-                q = u.tokenAt(q).end;
-                if (q == before)
-                    ++q;
-            }
+            int q = comment ? commentLineEnd(u, text, u.tokenAt(p).end) : p;
             while (comment && q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
                 q = u.tokenAt(q).end;
             const GscToken* f = comment && q < n ? &u.tokenAt(q) : nullptr;
-            if (comment && (q >= n || (f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and")
-                                       && !gscode::wordIs(*f, "or") && !gscode::wordIs(*f, "xor")
-                                       && !gscode::wordIs(*f, "mod")))) {
+            // the sign, then, a level deeper, the comment and the symbol after it: the sign works
+            // on the value held
+            auto signedComment = [&]() {
                 const double sign = u.tokenAt(at).sym == QLatin1String("-") ? -1 : 1;
                 ownContext();
                 resolved = nullptr;
                 context.grid = grid;
                 pos = at;
-                getsymbol(); // the sign
+                getsymbol();
                 {
-                    GscDeeper nest(nesting); // the value's expression
-                    getsymbol(); // the comment
-                    getsymbol(); // and the symbol after it
+                    GscDeeper nest(nesting);
+                    getsymbol();
+                    getsymbol();
                 }
                 current.value *= sign;
+            };
+            if (comment && (q >= n || (f->end > q && f->kind == GscToken::Name && !gscode::wordIs(*f, "and")
+                                       && !gscode::wordIs(*f, "or") && !gscode::wordIs(*f, "xor")
+                                       && !gscode::wordIs(*f, "mod")))) {
+                signedComment();
                 return true;
             }
             // "y = - // x\r\nmod 2": an operator below goes on from the signed value held; its
@@ -4186,16 +4185,8 @@ bool TGridCalc::compiledSkipAssign()
                     lines += t.kind == GscToken::LineEnd;
                 }
                 if (plain && k.endPos > q) {
-                    const double sign = u.tokenAt(at).sym == QLatin1String("-") ? -1 : 1;
-                    ownContext();
-                    resolved = nullptr;
-                    context.grid = grid;
-                    pos = at;
-                    getsymbol(); // the sign
-                    GscDeeper nest(nesting); // the value's expression
-                    getsymbol(); // the comment
-                    getsymbol(); // and the operator after it
-                    current.value *= sign;
+                    signedComment(); // the symbol after the comment its rest's operator
+                    GscDeeper nest(nesting); // the rest, in the value's expression
                     for (const GscSkipStep& st : k.steps) {
                         if (st.kind == GscSkipStep::Load)
                             current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
