@@ -5,7 +5,7 @@
 // Subs naming themselves (in their headers, recursing, assigning their own names) or calling one
 // another among the calls. h adds 10 to c, g counts its calls in c; a local Sub in f sees
 // neither c. Values, errors and their lines, every step limit, local and global Subs, two runs.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +27,11 @@ const std::string kNaming = "c = 0\r\nm = 1\r\nsub h\r\nc = c + 10\r\nreturn 'h'
                             "sub a(k As Variant)\r\na = 9\r\nreturn k\r\nend sub\r\n"
                             "sub q(k As Variant)\r\nreturn g(k) & w(k, k)\r\nend sub\r\n";
 
-struct Row {
-    const char* body; // after the Subs
-    const char *local, *localError, *localSecond, *localSecondError;
-    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at h's definition
-    const char* lines; // local Subs: the line each step limit from 1 on fails at
-};
+using Row = SweptRow; // its body after the Subs
 
 void runRows(const std::vector<Row>& rows, const std::string& subs = kSubs)
 {
-    for (const Row& r : rows) {
-        const std::string s = subs + r.body;
-        SCOPED_TRACE(s);
-        runTwoRunCases({
-            {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
-            {true, 64, 100000, s.c_str(), r.global, r.globalError, r.globalSecond, r.globalSecondError},
-        });
-        runStepSweep({false, s.c_str(), r.lines, r.local, r.localError, r.localSecond, r.localSecondError});
-    }
+    runSweptRows(subs, rows);
 }
 
 // a division by zero in a list, nested or not, under a sign, by a call's value or by mod, fails

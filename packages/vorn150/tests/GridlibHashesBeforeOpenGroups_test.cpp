@@ -2,33 +2,19 @@
 // and the "(" after that, or a sign and then "(", leads the value as it stands: a group never
 // closed fails where its ")" should be, after what fails first inside it, as "x = ( 2" does, run
 // or read skipping, in blocks and Subs.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Row {
-    const char* script;
-    const char* value;
-    const char* error;
-};
-
 const std::string kHead = "x = 5\r\nk = 0\r\nz = 2\r\n";
 
-// each row after kHead, run twice with local Subs and twice with global ones, every run alike
-void runAlike(const std::vector<Row>& rows)
+// each row after kHead
+void runAlike(const std::vector<AlikeRow>& rows)
 {
-    std::vector<std::string> scripts;
-    for (const Row& r : rows)
-        scripts.push_back(kHead + r.script);
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value,
-                             rows[i].error});
-    runTwoRunCases(cases);
+    runAlikeRows(kHead, rows);
 }
 
 const char* const kClose5 = "5行目 : ')'がありません";

@@ -5,7 +5,7 @@
 // h adds 10 to c, g counts its calls in c, xn gives nope a value, declaring it for its caller
 // with global Subs alone; a local Sub in f sees neither c. Values, errors and their lines, every
 // step limit, local and global Subs, two runs.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +20,11 @@ const std::string kSubs = "c = 0\r\nm = 1\r\nsub h\r\nc = c + 10\r\nreturn 'h'\r
                           "sub w(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\n";
 const std::string kDeclaring = "sub xn(k As Variant)\r\nnope = 7\r\nreturn k\r\nend sub\r\n";
 
-struct Row {
-    const char* body; // after the Subs
-    const char *local, *localError, *localSecond, *localSecondError;
-    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at h's definition
-    const char* lines; // local Subs: the line each step limit from 1 on fails at
-};
+using Row = SweptRow; // its body after the Subs
 
 void runRows(const std::vector<Row>& rows, const std::string& subs = kSubs)
 {
-    for (const Row& r : rows) {
-        const std::string s = subs + r.body;
-        SCOPED_TRACE(s);
-        runTwoRunCases({
-            {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
-            {true, 64, 100000, s.c_str(), r.global, r.globalError, r.globalSecond, r.globalSecondError},
-        });
-        runStepSweep({false, s.c_str(), r.lines, r.local, r.localError, r.localSecond, r.localSecondError});
-    }
+    runSweptRows(subs, rows);
 }
 
 // a call among another's arguments is made before it, on the same line; the Sub wanting its

@@ -4,7 +4,7 @@
 // return (a Sub's body, a loop, a block) reads skipping as a statement of its own. h adds 10 to c, g counts its calls in c, q returns the
 // sheet, z returns 0; a local Sub sees no c. Values, errors and their lines, every step limit,
 // local and global Subs, two runs.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +18,11 @@ const std::string kSubs = "c = 0\r\nm = 1\r\nsub h\r\nc = c + 10\r\nreturn 'h'\r
                           "sub p(a As Variant)\r\nreturn a / 0\r\nend sub\r\nsub t()\r\nreturn 4\r\nend sub\r\n"
                           "sub q()\r\nreturn SELF\r\nend sub\r\nsub z()\r\nreturn 0\r\nend sub\r\n";
 
-struct Row {
-    const char* body; // after kSubs
-    const char *local, *localError, *localSecond, *localSecondError;
-    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at h's definition
-    const char* lines; // local Subs: the line each step limit from 1 on fails at
-};
+using Row = SweptRow; // its body after kSubs
 
 void runRows(const std::vector<Row>& rows)
 {
-    for (const Row& r : rows) {
-        const std::string s = kSubs + r.body;
-        SCOPED_TRACE(s);
-        runTwoRunCases({
-            {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
-            {true, 64, 100000, s.c_str(), r.global, r.globalError, r.globalSecond, r.globalSecondError},
-        });
-        runStepSweep({false, s.c_str(), r.lines, r.local, r.localError, r.localSecond, r.localSecondError});
-    }
+    runSweptRows(kSubs, rows);
 }
 
 // led by a call, a literal or a Sub named bare, the Sub taking none anywhere down the value's

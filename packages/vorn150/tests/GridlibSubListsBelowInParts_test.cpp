@@ -3,7 +3,7 @@
 // after it, as the reader computes it there; the then-part of a one-line if holding such a
 // list returns it when taken and, skipped, leaves its value to be read after the if, the Sub
 // called there too. Every step limit, local and global Subs, two runs.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,35 +16,11 @@ const std::string kSubs = "sub g\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nsub h(a 
                           "end sub\r\nsub h2(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nc = 0\r\n";
 const std::string kW = "sub w(m As Variant)\r\nc = c + m\r\nreturn c\r\nend sub\r\n";
 
-struct Row {
-    std::string script;
-    const char *value, *error; // local and global Subs alike, the first run
-    const char* lines;         // local Subs: the line each step limit from 1 on fails at
-};
-
-// the first Sub a script defines: global, a second run fails at its definition
-std::string firstSub(const std::string& script)
-{
-    if (script.rfind("sub ", 0) != 0)
-        return std::string();
-    const std::size_t end = script.find_first_of("(\r", 4);
-    return script.substr(4, end - 4);
-}
+using Row = FirstSubRow;
 
 void runRows(const Row* rows, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const Row& r = rows[i];
-        SCOPED_TRACE(r.script);
-        const std::string sub = firstSub(r.script);
-        const std::string defined = "1行目 : Sub：" + sub + " は定義済です ";
-        runTwoRunCases({
-            {false, 64, 100000, r.script.c_str(), r.value, r.error, r.value, r.error},
-            {true, 64, 100000, r.script.c_str(), r.value, r.error, sub.empty() ? r.value : "",
-             sub.empty() ? r.error : defined.c_str()},
-        });
-        runStepSweep({false, r.script.c_str(), r.lines, r.value, r.error, r.value, r.error}, sub.c_str());
-    }
+    runFirstSubRows(rows, count);
 }
 
 TEST(SubListsBelowInParts, DivisionsAfterTheCall)

@@ -4,7 +4,7 @@
 // global Sub called before it that may declare the name as it runs leaves the value to be read
 // on. h adds 10 to c, g counts its calls in c; a local Sub in f sees neither c. Values, errors
 // and their lines, every step limit, local and global Subs, two runs.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +25,11 @@ const std::string kDeclaring = "c = 0\r\nsub d(k As Variant)\r\nzz = k\r\nreturn
                                "sub s(k As Variant)\r\nreturn 'zz' & k\r\nend sub\r\n"
                                "sub p(a As Variant)\r\nreturn a\r\nend sub\r\n";
 
-struct Row {
-    const char* body; // after the Subs
-    const char *local, *localError, *localSecond, *localSecondError;
-    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at a Sub's definition
-    const char* lines; // local Subs: the line each step limit from 1 on fails at
-};
+using Row = SweptRow; // its body after the Subs
 
 void runRows(const std::string& subs, const std::vector<Row>& rows)
 {
-    for (const Row& r : rows) {
-        const std::string s = subs + r.body;
-        SCOPED_TRACE(s);
-        runTwoRunCases({
-            {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
-            {true, 64, 100000, s.c_str(), r.global, r.globalError, r.globalSecond, r.globalSecondError},
-        });
-        runStepSweep({false, s.c_str(), r.lines, r.local, r.localError, r.localSecond, r.localSecondError});
-    }
+    runSweptRows(subs, rows);
 }
 
 // whatever the Sub or built-in after the name, the operators, groups and blank lines between;

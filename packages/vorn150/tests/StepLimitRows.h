@@ -1,6 +1,6 @@
 #pragma once
-// Rows each run with room, at the last step limit they do not get through and one past it, then
-// with global Subs: a table names only what differs between those runs.
+// Table rows run under several step limits and with local and global Subs: a table names only
+// what differs between those runs.
 #include "TwoRunCases.h"
 
 #include <string>
@@ -93,4 +93,75 @@ void runFailingStepLimitRows(const std::vector<Row>& rows, Text text)
         for (const int depthlimit : {64, 5})
             cases.push_back({true, depthlimit, 100000, s, "", r.global, "", r.globalAgain});
     });
+}
+
+// A row after a head of Subs: both runs with local Subs and with global ones (the second global
+// run failing where the head defines a Sub again), then the first local run under each step
+// limit from 1 on.
+struct SweptRow {
+    const char* body; // after the head
+    const char *local, *localError, *localSecond, *localSecondError;
+    const char *global, *globalError, *globalSecond, *globalSecondError;
+    const char* lines; // local Subs: the line each step limit from 1 on fails at
+};
+
+inline void runSweptRows(const std::string& head, const std::vector<SweptRow>& rows)
+{
+    for (const SweptRow& r : rows) {
+        const std::string s = head + r.body;
+        SCOPED_TRACE(s);
+        runTwoRunCases({
+            {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
+            {true, 64, 100000, s.c_str(), r.global, r.globalError, r.globalSecond, r.globalSecondError},
+        });
+        runStepSweep({false, s.c_str(), r.lines, r.local, r.localError, r.localSecond, r.localSecondError});
+    }
+}
+
+// A row whose runs all give its value and error: twice with local Subs, twice with global ones.
+struct AlikeRow {
+    const char* body; // after the head
+    const char* value;
+    const char* error;
+};
+
+inline void runAlikeRows(const std::string& head, const std::vector<AlikeRow>& rows)
+{
+    std::vector<std::string> scripts;
+    scripts.reserve(rows.size());
+    for (const AlikeRow& r : rows)
+        scripts.push_back(head + r.body);
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value,
+                             rows[i].error});
+    runTwoRunCases(cases);
+}
+
+// A whole script giving the same with local Subs and global ones, the first run; with global
+// Subs the second fails where the script defines its first Sub again, if it starts with one.
+// Then its first local run under each step limit from 1 on.
+struct FirstSubRow {
+    std::string script;
+    const char *value, *error;
+    const char* lines; // local Subs: the line each step limit from 1 on fails at
+};
+
+inline void runFirstSubRows(const FirstSubRow* rows, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const FirstSubRow& r = rows[i];
+        SCOPED_TRACE(r.script);
+        std::string sub;
+        if (r.script.rfind("sub ", 0) == 0)
+            sub = r.script.substr(4, r.script.find_first_of("(\r", 4) - 4);
+        const std::string defined = "1行目 : Sub：" + sub + " は定義済です ";
+        runTwoRunCases({
+            {false, 64, 100000, r.script.c_str(), r.value, r.error, r.value, r.error},
+            {true, 64, 100000, r.script.c_str(), r.value, r.error, sub.empty() ? r.value : "",
+             sub.empty() ? r.error : defined.c_str()},
+        });
+        runStepSweep({false, r.script.c_str(), r.lines, r.value, r.error, r.value, r.error}, sub.c_str());
+    }
 }
