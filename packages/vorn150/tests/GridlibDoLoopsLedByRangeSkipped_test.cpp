@@ -35,11 +35,7 @@ TEST(DoLoopsLedByRangeSkipped, PassedOver)
         {"c = 1\r\nwhile 0\r\ndo while c\r\n$[c, 2] + c\r\nfor i = 1 to 2\r\n$[i, 1]\r\nnext\r\nloop\r\nwend\r\nc",
          "1|integer", ""},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
 }
 
 TEST(DoLoopsLedByRangeSkipped, AfterASubsReturn)
@@ -133,11 +129,7 @@ TEST(DoLoopsLedByRangeSkipped, ContinuesAndLoopsInBodies)
          "2\r\nc = i\r\nnext\r\nend\r\nc = c + 10\r\nwend\r\nc",
          "1|integer", ""},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     runLocalAndGlobal({{"sub f(m As Variant)\r\nif m then return m\r\nfor j = 1 to 2\r\n$[j, 2] & m\r\nwhile c\r\nc = c - "
                         "1\r\nwend\r\nnext\r\nreturn 7\r\nend sub\r\nf(1) & f(0)",
                         "17|string", ""}},

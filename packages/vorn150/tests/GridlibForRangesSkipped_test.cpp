@@ -37,11 +37,7 @@ TEST(ForRangesSkipped, BodiesPassedOver)
         // a loop's last pass reads the for inside it skipping
         {"c = 1\r\nfor k = 1 to 2\r\nfor j = 1 to 0\r\n$[j, 2] + c\r\nc = c + 1\r\nnext\r\nnext\r\nc", "1|integer", ""},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
 }
 
 TEST(ForRangesSkipped, AfterASubsReturn)
@@ -93,11 +89,7 @@ TEST(ForRangesSkipped, WhileBodiesPassedOver)
         {"c = 1\r\nif 0 then\r\nwhile c\r\nc = 2\r\n$[1, 2] & $[1,\r\n2, 3]\r\nwend\r\nend\r\nc", "",
          "6行目 : エラー：引数の個数が合いません"},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     const char* sub = "sub f(m As Variant)\r\nif m then return m\r\nwhile m\r\nm = m - 1\r\n$[m,\r\n2] & "
                       "m\r\nwend\r\nreturn 7\r\nend sub\r\nf(1) & f(0)";
     runLocalAndGlobal({{sub, "17|string", ""}}, "f");
@@ -119,11 +111,7 @@ TEST(ForRangesSkipped, DoBodiesPassedOver)
         {"c = 1\r\nif 0 then\r\ndo\r\nc = 2\r\n$[1, 2] & $[1,\r\n2, 3]\r\nloop while c\r\nend\r\nc", "",
          "6行目 : エラー：引数の個数が合いません"},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     const char* sub = "sub f(m As Variant)\r\nif m then return m\r\ndo\r\nm = m - 1\r\n$[m,\r\n2] & m\r\nloop while "
                       "m\r\nreturn 7\r\nend sub\r\nf(1) & f(0)";
     runLocalAndGlobal({{sub, "17|string", ""}}, "f");

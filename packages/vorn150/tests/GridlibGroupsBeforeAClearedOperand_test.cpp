@@ -14,11 +14,7 @@ namespace {
 // scripts defining no Sub: local and global Subs read them alike, both runs the same
 void runBothWays(const std::vector<LocalGlobalRow>& rows)
 {
-    std::vector<TwoRunCase> cases;
-    for (const LocalGlobalRow& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
 }
 
 } // namespace

@@ -19,11 +19,7 @@ struct Row {
 // each row run twice with local Subs and twice with global ones, every run alike
 void runAlike(const std::vector<Row>& rows)
 {
-    std::vector<TwoRunCase> cases;
-    for (const Row& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
 }
 
 TEST(HashesBeforeOperatorWords, FailAsTheOperand)

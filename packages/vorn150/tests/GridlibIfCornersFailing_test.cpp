@@ -37,11 +37,7 @@ TEST(IfCornersFailing, DivisionsAndCounts)
          "else y = 2\r\nnext\r\nx",
          "", "9行目 : エラー：引数の個数が合いません"},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     runLocalAndGlobal({
         {"sub f(m As Variant)\r\nif $[m,\r\n1 / m] = 0 then\r\nm = 5\r\nend\r\nreturn m\r\nend sub\r\nf(2) & f(0)", "", zero3},
     },

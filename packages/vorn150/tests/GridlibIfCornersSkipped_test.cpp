@@ -34,11 +34,7 @@ TEST(IfCornersSkipped, WrongCountsFailAtTheirClose)
         {"x = 1\r\nfor i = 1 to 2\r\nexit\r\nif x & $[1, 2, 3] then y = 1 else y = 2\r\nnext\r\ni", "", count4},
         {"x = 1\r\nif 0 then\r\nif $[1, 2] + $[1 / 0] then y = 1\r\nend\r\n'e'", "", count3},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     // read skipping in a Sub's body, and run there
     runLocalAndGlobal({
         {"sub f(m As Variant)\r\nif m then\r\nif $[m,\r\n1, m] then\r\nm = 2\r\nend\r\nend\r\nreturn m\r\nend sub\r\nf(0)", "", count4},

@@ -17,11 +17,7 @@ struct Row {
 
 void runBothScopes(const std::vector<Row>& rows)
 {
-    std::vector<TwoRunCase> cases;
-    for (const Row& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
 }
 
 } // namespace

@@ -11,11 +11,7 @@ namespace {
 // each row run with local and with global Subs, the same both runs
 void runBoth(const std::vector<LocalGlobalRow>& rows)
 {
-    std::vector<TwoRunCase> cases;
-    for (const LocalGlobalRow& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
 }
 } // namespace
 

@@ -26,11 +26,7 @@ TEST(LoopsLedByRangeSkipped, PassedOver)
         {"c = 1\r\nfor k = 1 to 2\r\nfor j = 1 to 0\r\n$[j, 2] & c\r\nc = c + 1\r\nnext\r\nc = c + k\r\nnext\r\nc", "4|integer",
          ""},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
 }
 
 TEST(LoopsLedByRangeSkipped, AfterASubsReturnAndStepLimits)

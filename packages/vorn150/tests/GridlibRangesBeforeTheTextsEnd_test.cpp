@@ -28,11 +28,7 @@ TEST(RangesBeforeTheTextsEnd, TheMissingOperandIsTheLeftOne)
         {"$[2, 3] + 1 / 0 +", "", "1行目 : ゼロ除算エラー"},
         {"k = 1\r\nfor i = 1 to 2\r\nk = k + i\r\nnext\r\n$[k, 2] & k +", "44|string", ""},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     runStepSweep({false, "k = 1\r\nfor i = 1 to 2\r\nk = k + i\r\nnext\r\n$[k, 2] & k +", "2 2 2 3 4 3 4 3 5", "44|string",
                   "", "44|string", ""});
     runDepthForms({{"1\r\n$[2, 3] + ", " *", 398, "1|double", "2行目 : エラー：式の入れ子が深すぎます"}});

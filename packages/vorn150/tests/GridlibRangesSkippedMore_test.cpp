@@ -223,11 +223,7 @@ TEST(RangesSkippedMore, RangesWithNoClose)
         {"x = $[1, 2\r\n]\r\nx", "1 2 1 2|range", ""},
         {"a = 0\r\nwhile a < 2\r\na = a + 1\r\nx = $[a, 1\r\nwend", "", "5行目 : エラー：']'がありません"},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     const char* open = "3行目 : エラー：']'がありません";
     runStepSweep({false, "a = 1\r\nx = $[a, 2\r\nb = 1", "2", "", open, "", open});
 }

@@ -33,11 +33,7 @@ TEST(RestCountsSkipped, FailWhereTheRangeCloses)
          "j\r\nnext\r\nc",
          "", "6行目 : エラー：引数の個数が合いません"},
     };
-    std::vector<TwoRunCase> cases;
-    for (const auto& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
-    runTwoRunCases(cases);
+    runAlikeBothWays(rows);
     runLocalAndGlobal({{"sub f(m As Variant)\r\nif m then return m\r\nwhile m\r\nm = 2\r\n$[m, 2] & $[m,\r\n\r\n2,\r\n3]\r\nwend\r\nreturn "
                         "7\r\nend sub\r\nf(1) & f(0)",
                         "", "8行目 : エラー：引数の個数が合いません"}},

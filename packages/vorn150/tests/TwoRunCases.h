@@ -160,6 +160,18 @@ inline void runLocalAndGlobal(const std::vector<LocalGlobalRow>& rows, const cha
     runTwoRunCases(cases);
 }
 
+// Each row's script (defining no Sub) run twice with local Subs and twice with global ones, every
+// run giving the row's value and error; rows an array or a vector of rows with those three.
+template <typename Rows>
+void runAlikeBothWays(const Rows& rows)
+{
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
+    runTwoRunCases(cases);
+}
+
 // A script run under each step limit from 1 on: at the n-th limit the step limit's error names
 // the n-th line of `lines`; past them the script ends as the last four say.
 struct StepSweep {
