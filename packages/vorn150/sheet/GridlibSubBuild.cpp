@@ -5840,7 +5840,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub || s.insert
-                || s.leadKind != Stmt::Reader || s.formsTake;
+                || s.leadKind != Stmt::Reader || s.formsTake || returningIfHanded(s, st.lines);
         // a comment ending the text is no statement of the passes
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
         // a pass ends at it as at the text's end
@@ -6461,6 +6461,33 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // the list's last statement: the reader goes on from it
+    // an if the reader goes on from, on a line of its own below the loop's header, a value
+    // returned after its "then" (on its line or the block's first): the passes run here all
+    // the same, the reader taking the if on each as it takes one after a compiled statement
+    bool returningIfHanded(const Stmt& s, int headerLines) const
+    {
+        if (s.kind != Stmt::Reader || s.nextAt >= 0 || s.flow || s.lines <= headerLines || s.at < 0 || s.at >= n
+            || !isOp(u.tokenAt(s.at), "if"))
+            return false;
+        int p = u.tokenAt(s.at).end;
+        bool then = false;
+        while (p < n && !then) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd)
+                return false;
+            p = t.end;
+            then = keyword(t) == symCommand && isOp(t, "then");
+        }
+        if (!then)
+            return false;
+        int lines = 0;
+        skipLines(p, lines);
+        if (p >= n || lines > 1 || !isOp(u.tokenAt(p), "return"))
+            return false;
+        const int after = u.tokenAt(p).end;
+        return after < n && !lineEndAt(u.text, after);
+    }
+
     [[gnu::noinline]] static void readerGoesOn(std::vector<Stmt>& out, int from, int lines, int at, int atLines)
     {
         Stmt st;

@@ -1,0 +1,147 @@
+// An if returning a value that goes on over line ends with calls in it, as what a for or while
+// loop's passes run: the loop's header and passes run compiled and each pass hands the if to the
+// reader, which reads the return and its value as it reads them in a loop of its own (a Sub taking
+// none ends the value at its name, the rest read skipping up to the loop's close). h adds 10 to c,
+// g counts its calls in c; a local Sub in f sees neither c. Values, errors and their lines, every
+// step limit, local and global Subs, two runs.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSubs = "c = 0\r\nm = 1\r\nsub h\r\nc = c + 10\r\nreturn 'h'\r\nend sub\r\n"
+                          "sub g(k As Variant)\r\nc = c + 1\r\nreturn k * 5\r\nend sub\r\n"
+                          "sub p(a As Variant)\r\nreturn a / 0\r\nend sub\r\nsub t()\r\nreturn 4\r\nend sub\r\n"
+                          "sub w(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\n";
+
+struct Row {
+    const char* body; // after kSubs
+    const char *local, *localError, *localSecond, *localSecondError;
+    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at h's definition
+    const char* lines; // local Subs: the line each step limit from 1 on fails at
+};
+
+void runRows(const std::vector<Row>& rows)
+{
+    for (const Row& r : rows) {
+        const std::string s = kSubs + r.body;
+        SCOPED_TRACE(s);
+        runTwoRunCases({
+            {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
+            {true, 64, 100000, s.c_str(), r.global, r.globalError, r.globalSecond, r.globalSecondError},
+        });
+        runStepSweep({false, s.c_str(), r.lines, r.local, r.localError, r.localSecond, r.localSecondError});
+    }
+}
+
+// a one-line if: the pass it returns on and the passes before it, a condition failing or never
+// true, an else misplaced after the value, the failures of the value on their own lines
+TEST(ReturnsOverLinesInLoopIfs, OneLineIfs)
+{
+    runRows({
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) & t() &\r\np\r\nnext\r\nc",
+         "", "23行目 : p：関数呼び出しに'('がありません", "", "23行目 : p：関数呼び出しに'('がありません",
+         "", "23行目 : p：関数呼び出しに'('がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21 8 9 9 15 15 21"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) &\r\nc & t()\r\nnext\r\nc",
+         "", "23行目 : ')'がありません", "", "23行目 : ')'がありません",
+         "", "23行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21 8 9 9 15 15 22"},
+        {"for i = 1 to 3 step 2\r\nif i > 1 then return g(i) &\r\nh & g(2)\r\nnext i\r\nc",
+         "15h10|string", "", "15h10|string", "",
+         "15h10|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 20 21 21 21 8 9 9 4 5 5 8 9 9 23 21 21 21 8 9 9 4 5 5 8 9 9"},
+        {"i = 0\r\nwhile i < 2\r\ni = i + 1\r\nif i = 2 then return g(i) &\r\nc & t()\r\nwend\r\nc",
+         "", "25行目 : ')'がありません", "", "25行目 : ')'がありません",
+         "", "25行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 21 22 23 23 23 8 9 9 15 15 24"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) / 0 +\r\nh\r\nnext\r\nc",
+         "", "21行目 : ゼロ除算エラー", "", "21行目 : ゼロ除算エラー",
+         "", "21行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21 8 9 9"},
+        {"for i = 1 to 2\r\nif i = 2 then return w(nope(m,\r\n1), 2)\r\nnext\r\nc",
+         "", "21行目 : エラー：nope は未定義です", "", "21行目 : エラー：nope は未定義です",
+         "", "21行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21"},
+        {"for i = 1 to 2\r\nif i = 2 then return h & g(c) &\r\n\r\np\r\nnext\r\nc",
+         "", "24行目 : p：関数呼び出しに'('がありません", "", "24行目 : p：関数呼び出しに'('がありません",
+         "", "24行目 : p：関数呼び出しに'('がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21 4 5 5 8 9 9"},
+        {"for i = 1 to 2\r\nif nope then return g(i) &\r\nc & t()\r\nnext\r\nc",
+         "", "21行目 : エラー：nope は未定義です", "", "21行目 : エラー：nope は未定義です",
+         "", "21行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) &\r\ni else c = 5\r\nnext\r\nc",
+         "", "22行目 : elseの位置が誤っている", "", "22行目 : elseの位置が誤っている",
+         "", "22行目 : elseの位置が誤っている", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21 8 9 9 22"},
+        {"for i = 1 to 2\r\nif 0 then return g(i) &\r\nc & t()\r\nnext\r\nc",
+         "", "23行目 : ')'がありません", "", "23行目 : ')'がありません",
+         "", "23行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21 8 9 9 15 15 22"},
+    });
+}
+
+// a block if whose first statement is the return, with an else and inside a loop of its own
+TEST(ReturnsOverLinesInLoopIfs, BlockIfs)
+{
+    runRows({
+        {"for i = 1 to 2\r\nif i = 2 then\r\nreturn g(i) &\r\nc & t()\r\nend\r\nnext\r\nc",
+         "", "24行目 : ')'がありません", "", "24行目 : ')'がありません",
+         "", "24行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 22 22 25 21 22 22 8 9 9 15 15 23"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\nreturn g(i) & t() &\r\np\r\nend\r\nnext\r\nc",
+         "", "24行目 : ')'がありません", "", "24行目 : ')'がありません",
+         "", "24行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 22 22 25 21 22 22 8 9 9 15 15 22"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\nreturn g(i) &\r\nc & t()\r\nelse\r\nc = c + 100\r\nend\r\nnext\r\nc",
+         "", "24行目 : ')'がありません", "", "24行目 : ')'がありません",
+         "", "24行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 22 22 25 27 21 22 22 8 9 9 15 15 23"},
+        {"for i = 1 to 2\r\nfor j = 1 to 2\r\nif j = 2 then return g(i) &\r\nc & t()\r\nnext\r\nnext\r\nc",
+         "", "24行目 : ')'がありません", "", "24行目 : ')'がありません",
+         "", "24行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 21 21 22 22 22 8 9 9 15 15 23"},
+    });
+}
+
+// in a Sub called, a Sub never called, a block read skipped
+TEST(ReturnsOverLinesInLoopIfs, InSubsAndSkipped)
+{
+    runRows({
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then return g(i) &\r\nn & t()\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(1) & '/' & c",
+         "", "8行目 : エラー：c は未定義です", "", "8行目 : エラー：c は未定義です",
+         "", "24行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 27 21 21 21 22 22 22 8"},
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then return g(i) &\r\nc & t()\r\nnext\r\nend sub\r\nc",
+         "0|integer", "", "0|integer", "",
+         "0|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 26"},
+        {"if 0 then\r\nfor i = 1 to 2\r\nif i = 2 then return g(i) & t() &\r\np\r\nnext\r\nend\r\nc",
+         "0|integer", "", "0|integer", "",
+         "0|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 21 21 21 22 22 22 26"},
+    });
+}
+
+// global Subs, f calling itself in the value before the line end, at and past the call depth
+TEST(ReturnsOverLinesInLoopIfs, NearTheCallDepthLimit)
+{
+    const std::string s = kSubs
+        + "sub f(n As Variant)\r\nif n < 1 then return 0\r\nfor i = 1 to 2\r\nif i = 2 then return f(n - 1) &\r\nt() & p\r\n"
+          "next\r\nend sub\r\nf(3)";
+    const char* const deep = "23行目 : エラー：呼び出しの入れ子が深すぎます";
+    const char* const wanted = "25行目 : p：関数呼び出しに'('がありません";
+    const char* const defined = "3行目 : Sub：h は定義済です ";
+    runTwoRunCases({
+        {true, 4, 100000, s.c_str(), "", deep, "", defined},
+        {true, 5, 100000, s.c_str(), "", wanted, "", defined},
+        {false, 5, 100000, s.c_str(), "", "23行目 : エラー：f は未定義です", "", "23行目 : エラー：f は未定義です"},
+    });
+}
+
+} // namespace
