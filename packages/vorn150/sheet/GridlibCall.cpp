@@ -3604,6 +3604,43 @@ bool TGridCalc::skippedEmptyGroupRest()
     return true;
 }
 
+// "1 +\r\nSELF.CELLS(1, 2).TEXT" read skipping from `from`: the chain's call list is passed over
+// and the dot after it read as a number, which fails on the chain's line before anything after it
+// is read. The line ends crossed to it; -1 unless only literals and operators stand before the
+// chain, each line end after an operator, and the reading keeps well inside `room` levels.
+int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room)
+{
+    GscSkip k;
+    gscParseSpanDotSkipExpr(u, from, keywordOf, calc, k);
+    if (k.dotFails <= from || k.rangeDepth > 0 || k.listFails >= 0 || k.openLines >= 0 || 2 + k.nest + k.dotNest + 4 > room)
+        return -1;
+    const QString& text = u.text;
+    const int n = int(text.size());
+    int lines = 0;
+    bool chain = false, afterOperator = false;
+    for (int p = from; p < k.dotFails;) {
+        const GscToken& t = u.tokenAt(p);
+        const bool comment = t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/');
+        // a member's dot is held as a number that is none until the reader reads it
+        const bool badNumber = t.kind == GscToken::BadNumber && t.sym != QLatin1String(".");
+        if (t.end <= p || comment || t.kind == GscToken::Hash || badNumber
+            || (t.kind == GscToken::String && p != from) || (t.kind == GscToken::Other && t.sym == QLatin1String("$[")))
+            return -1;
+        if (t.kind == GscToken::LineEnd) {
+            // only where an operator goes on below, before the chain
+            if (chain || !afterOperator)
+                return -1;
+            ++lines;
+        } else {
+            if (t.kind == GscToken::Name)
+                chain = true;
+            afterOperator = t.kind == GscToken::Slash || (t.kind == GscToken::Other && t.type == stOperator);
+        }
+        p = t.end;
+    }
+    return lines > 0 ? lines : -1;
+}
+
 bool TGridCalc::compiledSkipValue()
 {
     // a statement led by a number or a string read skipping (the value a skipped "return" leaves
@@ -3653,41 +3690,10 @@ bool TGridCalc::compiledSkipValue()
         getsymbol();
         return true;
     };
-    // "1 +\r\nSELF.CELLS(1, 2).TEXT" read skipping: the chain's call list is passed over and the dot
-    // after it read as a number, which fails on the chain's line before anything after it is read.
-    // Only plain literals, operators and line ends before the chain; comments, ranges and anything
-    // near the nesting limit are the reader's.
+    // "1 +\r\nSELF.CELLS(1, 2).TEXT": fails at the dot after the list, on the chain's line
     auto dotAfterListBelow = [&]() {
-        const int from = sympos;
-        GscSkip k;
-        gscParseSpanDotSkipExpr(u, from, &TGridCalc::keywordOf, this, k);
-        if (k.dotFails <= from || k.rangeDepth > 0 || k.listFails >= 0 || k.openLines >= 0
-            || nesting + 2 + k.nest + k.dotNest + 4 > kNestLimit)
-            return false;
-        const int n = int(text.size());
-        int lines = 0;
-        bool chain = false, afterOperator = false;
-        for (int p = from; p < k.dotFails;) {
-            const GscToken& t = u.tokenAt(p);
-                const bool comment = t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/');
-            // a member's dot is held as a number that is none until the reader reads it
-            const bool badNumber = t.kind == GscToken::BadNumber && t.sym != QLatin1String(".");
-            if (t.end <= p || comment || t.kind == GscToken::Hash || badNumber
-                || (t.kind == GscToken::String && p != from) || (t.kind == GscToken::Other && t.sym == QLatin1String("$[")))
-                return false;
-            if (t.kind == GscToken::LineEnd) {
-                // only where an operator goes on below, before the chain
-                if (chain || !afterOperator)
-                    return false;
-                ++lines;
-            } else {
-                if (t.kind == GscToken::Name)
-                    chain = true;
-                afterOperator = t.kind == GscToken::Slash || (t.kind == GscToken::Other && t.type == stOperator);
-            }
-            p = t.end;
-        }
-        if (lines == 0)
+        const int lines = gscDotAfterListBelow(u, sympos, &TGridCalc::keywordOf, this, kNestLimit - nesting);
+        if (lines <= 0)
             return false;
         ownContext();
         resolved = nullptr;
