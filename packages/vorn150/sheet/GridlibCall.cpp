@@ -3604,6 +3604,43 @@ bool TGridCalc::skippedEmptyGroupRest()
     return true;
 }
 
+// "1 +\r\nSELF.CELLS(1, 2).TEXT" read skipping from `from`: the chain's call list is passed over
+// and the dot after it read as a number, which fails on the chain's line before anything after it
+// is read. The line ends crossed to it; -1 unless only literals and operators stand before the
+// chain, each line end after an operator, and the reading keeps well inside `room` levels.
+int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room)
+{
+    GscSkip k;
+    gscParseSpanDotSkipExpr(u, from, keywordOf, calc, k);
+    if (k.dotFails <= from || k.rangeDepth > 0 || k.listFails >= 0 || k.openLines >= 0 || 2 + k.nest + k.dotNest + 4 > room)
+        return -1;
+    const QString& text = u.text;
+    const int n = int(text.size());
+    int lines = 0;
+    bool chain = false, afterOperator = false;
+    for (int p = from; p < k.dotFails;) {
+        const GscToken& t = u.tokenAt(p);
+        const bool comment = t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/');
+        // a member's dot is held as a number that is none until the reader reads it
+        const bool badNumber = t.kind == GscToken::BadNumber && t.sym != QLatin1String(".");
+        if (t.end <= p || comment || t.kind == GscToken::Hash || badNumber
+            || (t.kind == GscToken::String && p != from) || (t.kind == GscToken::Other && t.sym == QLatin1String("$[")))
+            return -1;
+        if (t.kind == GscToken::LineEnd) {
+            // only where an operator goes on below, before the chain
+            if (chain || !afterOperator)
+                return -1;
+            ++lines;
+        } else {
+            if (t.kind == GscToken::Name)
+                chain = true;
+            afterOperator = t.kind == GscToken::Slash || (t.kind == GscToken::Other && t.type == stOperator);
+        }
+        p = t.end;
+    }
+    return lines > 0 ? lines : -1;
+}
+
 bool TGridCalc::compiledSkipValue()
 {
     // a statement led by a number or a string read skipping (the value a skipped "return" leaves
@@ -3653,10 +3690,21 @@ bool TGridCalc::compiledSkipValue()
         getsymbol();
         return true;
     };
+    // "1 +\r\nSELF.CELLS(1, 2).TEXT": fails at the dot after the list, on the chain's line
+    auto dotAfterListBelow = [&]() {
+        const int lines = gscDotAfterListBelow(u, sympos, &TGridCalc::keywordOf, this, kNestLimit - nesting);
+        if (lines <= 0)
+            return false;
+        ownContext();
+        resolved = nullptr;
+        line += lines;
+        error(QStringLiteral("'.' は数値ではありません"));
+        return true;
+    };
     GscSkip k;
     if (!gscParseSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.lists || k.rangeDepth > 0
         || k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit || k.endPos <= sympos)
-        return chainsBelow();
+        return chainsBelow() || dotAfterListBelow();
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
             return false;

@@ -4075,6 +4075,8 @@ static bool endsAfterOperand(GscUnit& u, const QString& text, int q)
            && !gscode::wordIs(f, "xor") && !gscode::wordIs(f, "mod");
 }
 
+int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room);
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (skip && !operandReady && symtype == symCommand && symbol.isEmpty() && sympos >= 0 && sympos < text.size()) {
@@ -4095,6 +4097,23 @@ bool TGridCalc::compiledSkipAssign()
     }
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
+    // "y = 'q' &\r\nSELF.CELLS(1, 2).TEXT": the name read skipping, then its value, which fails at
+    // the dot after the chain's list on the chain's line
+    if (!operandReady && pos < text.size()) {
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(sympos);
+        const GscToken& eq = u.tokenAt(pos);
+        const TSymbol* e = t.kind == GscToken::Name ? getvarFolded(t.sym, t.folded, -1) : nullptr;
+        if (t.kind == GscToken::Name && t.end == pos && keywordOf(this, t) == 0 && (!e || e->type == symVariable)
+            && eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {
+            if (const int lines = gscDotAfterListBelow(u, eq.end, &TGridCalc::keywordOf, this, kNestLimit - nesting - 1); lines > 0) {
+                ownContext();
+                resolved = nullptr;
+                line += lines;
+                error(QStringLiteral("'.' は数値ではありません"));
+            }
+        }
+    }
     // a number that is none first in the value fails as the reader reads it, before the value's
     // nesting is checked: the name read skipping, the "=", then the number over the line ends
     if (badNumberAfterEquals(unit(), pos, int(text.size()))) {
