@@ -176,11 +176,6 @@ bool heldPlain(const TSymbol& v)
     return v.type == 0 && v.text.isEmpty() && v.owner == nullptr && v.object == nullptr;
 }
 
-// "x = #\r\n(k + 1) * 2": the "#" passes over the line end right after it, read raw, and the
-// value is the expression read from the symbol after that as from a value's start; its first
-// symbol's position, or -1. Numbers and signs before them there are read as gscParseHashHeld
-// says; a word read before an operand, an operator or a delimiter other than "(" are left as
-// the reader reads them.
 // the value after the line end passed over, all on its line, with no calls, chains or ranges;
 // one that is a variable's own as well as one made afresh
 bool lineEndValue(GscUnit& u, int v, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -190,6 +185,11 @@ bool lineEndValue(GscUnit& u, int v, GscKeywordOf keywordOf, void* calc, GscExpr
     return x.ok && x.spanLines == 0 && x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.bare.empty();
 }
 
+// "x = #\r\n(k + 1) * 2": the "#" passes over the line end right after it, read raw, and the
+// value is the expression read from the symbol after that as from a value's start; its first
+// symbol's position, or -1. Numbers and signs before them there are read as gscParseHashHeld
+// says; a word read before an operand, an operator or a delimiter other than "(" are left as
+// the reader reads them.
 int lineEndValueAt(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
