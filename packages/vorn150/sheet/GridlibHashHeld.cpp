@@ -17,6 +17,9 @@
 #include <initializer_list>
 #include <optional>
 
+// GridlibParse.cpp
+bool gscParseHeldValueExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+
 namespace {
 
 bool wordIn(const GscToken& t, std::initializer_list<const char*> words)
@@ -173,6 +176,15 @@ bool heldPlain(const TSymbol& v)
     return v.type == 0 && v.text.isEmpty() && v.owner == nullptr && v.object == nullptr;
 }
 
+// the value after the line end passed over, all on its line, with no calls, chains or ranges;
+// one that is a variable's own as well as one made afresh
+bool lineEndValue(GscUnit& u, int v, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!gscParseExpr(u, v, keywordOf, calc, x) && !gscParseHeldValueExpr(u, v, keywordOf, calc, x))
+        return false;
+    return x.ok && x.spanLines == 0 && x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.bare.empty();
+}
+
 // "x = #\r\n(k + 1) * 2": the "#" passes over the line end right after it, read raw, and the
 // value is the expression read from the symbol after that as from a value's start; its first
 // symbol's position, or -1. Numbers and signs before them there are read as gscParseHashHeld
@@ -253,8 +265,7 @@ bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, in
     if (v < 0)
         return false;
     GscExpr x;
-    if (!gscParseExpr(u, v, keywordOf, calc, x) || !x.ok || x.spanLines != 0 || !x.calls.empty() || !x.chains.empty()
-        || !x.ranges.empty() || !x.bare.empty())
+    if (!lineEndValue(u, v, keywordOf, calc, x))
         return false;
     GscSkip k;
     if (!gscParseSkipExpr(u, v, keywordOf, calc, k) || !k.ok || k.endPos != x.endPos || k.lists || k.openLines >= 0
@@ -320,8 +331,7 @@ bool TGridCalc::compiledHashHeld()
             return false;
         if (!h.restExpr || h.restExpr->keywords != keywordStamp) {
             auto r = std::make_shared<GscExpr>();
-            if (!gscParseExpr(u, v, &TGridCalc::keywordOf, this, *r) || r->spanLines != 0 || !r->calls.empty()
-                || !r->chains.empty() || !r->ranges.empty() || !r->bare.empty())
+            if (!lineEndValue(u, v, &TGridCalc::keywordOf, this, *r))
                 r->ok = false;
             r->keywords = keywordStamp;
             h.restExpr = std::move(r);
@@ -337,6 +347,12 @@ bool TGridCalc::compiledHashHeld()
         TSymbol** ents = buf.data();
         if (!bindNamesWithItems(x, ents) && !nowhereLast(x, ents, v))
             return false;
+        // a variable's own value ("x", "-(x)"): the reader holds its entry, so only one of a
+        // plain value is taken
+        const GscNode& held = x.nodes[std::size_t(gscode::heldOperand(x, x.root))];
+        const bool own = held.op == GscNode::Var;
+        if (own && ents[held.ref] != &unboundEntry && !heldTarget(ents[held.ref]))
+            return false;
         const QString name = symbol;
         if (!readHeldTarget(e))
             return false;
@@ -351,7 +367,10 @@ bool TGridCalc::compiledHashHeld()
             }
             memberBase = nesting;
             GscValue r = evalNode(x, x.root, ents, x.literals.data());
-            gscFresh(current, std::move(r));
+            if (own)
+                leaveValue(x, x.root, ents, std::move(r));
+            else
+                gscFresh(current, std::move(r));
         }
         context = ctx;
         if (e) {

@@ -1589,7 +1589,7 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      bool chainLines = false, bool listsBelow = false,
                      const std::vector<QString>* listChains = nullptr, bool endAgain = false, bool openDeep = false,
                      bool linesBeforeRanges = false, bool quoteComment = false,
-                     std::vector<std::pair<int, int>>* divLines = nullptr)
+                     std::vector<std::pair<int, int>>* divLines = nullptr, bool heldValue = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
@@ -1628,7 +1628,8 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     // left as a name read last leaves it
     auto heldVariable = [&] { return x.nodes[std::size_t(gscode::heldOperand(x, root))].op == GscNode::Var; };
     if (root < 0 || r.finished < 0
-        || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root)) && !(notLed && chains && heldVariable())))
+        || (!calls && !heldValue && !r.fresh(root) && !(chains && r.heldByChain(root))
+            && !(notLed && chains && heldVariable())))
         return false;
     if (chains && !calls && x.chains.empty())
         return false;
@@ -2384,6 +2385,14 @@ bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true);
+}
+
+// a value that may be a variable's own ("x", "(x)", "-x"): the reader holds that variable's
+// entry as the value, its number alone changed
+bool gscParseHeldValueExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, false,
+                           true, true, false, false, false, nullptr, false, false, false, false, nullptr, true);
 }
 
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
