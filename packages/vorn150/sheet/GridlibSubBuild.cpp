@@ -433,6 +433,30 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = lines;
         return true;
     }
+    // "z = // q" with no operator going on after the comment's line: the comment is the whole
+    // value's empty operand, the symbol after it read over the line ends. Read skipped
+    // (compiledSkipAssign) it is one step keeping the value held; run, the reader's
+    bool commentValue(Stmt& st, int nameEnd)
+    {
+        const int value = valueAfterName(st, nameEnd);
+        int lines = 0;
+        const int p = value < 0 ? -1 : pastLineEnds(value, lines);
+        if (p < 0 || p >= n || !commentAt(p))
+            return false;
+        const int q = pastLineEnds(lineRest(u.tokenAt(p).end), lines);
+        if (q < n && !commentAt(q)) {
+            const GscToken& f = u.tokenAt(q);
+            if (f.end <= q || f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
+                || wordIs(f, "mod"))
+                return false;
+        }
+        byReader(st, q, 1);
+        st.spanLines = lines;
+        st.isAssign = true;
+        st.skipKeeps = true;
+        st.groupNest = 1; // read skipped with no room for the value: the reader's
+        return true;
+    }
     // its error, kept for as long as statements may name it
     static const char* badNumberError(const QString& number)
     {
@@ -3967,6 +3991,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && commentSignValue(st, a.nameEnd, listTerm == kTop || listTerm == 0))
                     return true;
+                if (!oneLine && commentValue(st, a.nameEnd))
+                    return true;
                 GscExpr* x = expr(a.exprStart, true);
                 // in a one-line if's part as in a block: nothing after it on its line but the not's operand
                 if (!x && notOperandAssign(st, a))
@@ -4072,7 +4098,7 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
-            if (!oneLine && badNumberValue(st, t.end))
+            if (!oneLine && (badNumberValue(st, t.end) || commentValue(st, t.end)))
                 return true;
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t) || openGroupBelow(st, t)))
                 return true;
