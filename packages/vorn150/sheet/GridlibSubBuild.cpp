@@ -448,13 +448,38 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& f = u.tokenAt(q);
             if (f.end <= q || f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                 || wordIs(f, "mod"))
-                return false;
+                return heldRestValue(st, p, q, lines);
         }
         byReader(st, q, 1);
         st.spanLines = lines;
         st.isAssign = true;
         st.skipKeeps = true;
         st.groupNest = 1; // read skipped with no room for the value: the reader's
+        return true;
+    }
+    // "z = // q\r\n- 1": an operator below goes on from the value held; read skipped
+    // (compiledSkipAssign) one step whose literals and signs leave their mark on it, where
+    // nothing but those is read. Run, the reader's
+    bool heldRestValue(Stmt& st, int comment, int q, int lines)
+    {
+        auto k = std::make_shared<GscSkip>();
+        if (!gscParseHeldSkipExpr(u, comment, &TGridCalc::keywordOf, &c, *k) || !k->ok || k->lists
+            || k->openLines >= 0 || k->rangeDepth != 0 || k->endPos <= q)
+            return false;
+        for (const GscSkipStep& ks : k->steps)
+            if (ks.kind != GscSkipStep::Load && ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Own)
+                return false;
+        for (int r = q; r < k->endPos; r = u.tokenAt(r).end) {
+            const GscToken& t = u.tokenAt(r);
+            if (t.end <= r || commentAt(r))
+                return false;
+            lines += t.kind == GscToken::LineEnd;
+        }
+        byReader(st, pastLineEnds(k->endPos, lines), 1);
+        st.spanLines = lines;
+        st.isAssign = true;
+        st.skipNest = 4 + k->nest; // deeper than that the reader reads it
+        st.hashSkip = std::move(k);
         return true;
     }
     // its error, kept for as long as statements may name it

@@ -4223,7 +4223,8 @@ bool TGridCalc::compiledSkipAssign()
                        && text.at(u.tokenAt(c).end) == QLatin1Char('/');
             };
             if (commentAt(p)) {
-                if (endsAfterOperand(u, text, commentLineEnd(u, text, u.tokenAt(p).end))) {
+                int q = commentLineEnd(u, text, u.tokenAt(p).end);
+                if (endsAfterOperand(u, text, q)) {
                     ownContext();
                     resolved = nullptr;
                     context.grid = grid;
@@ -4231,6 +4232,44 @@ bool TGridCalc::compiledSkipAssign()
                     getsymbol(); // the comment, over the line ends before it
                     GscDeeper nest(nesting); // the value's expression
                     getsymbol(); // and the symbol after it
+                    return true;
+                }
+                // "z = // q\r\n- 1": an operator below goes on from the value held, as after a
+                // sign's comment; its literals and signs leave their mark, nothing else is computed
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                    q = u.tokenAt(q).end;
+                GscSkip k;
+                bool plain = q < n && gscParseHeldSkipExpr(u, p, &TGridCalc::keywordOf, this, k) && k.ok && !k.lists
+                             && k.openLines < 0 && k.rangeDepth == 0 && nesting + 3 + k.nest <= kNestLimit && k.endPos > q;
+                for (std::size_t i = 0; plain && i < k.steps.size(); ++i)
+                    plain = k.steps[i].kind == GscSkipStep::Load || k.steps[i].kind == GscSkipStep::Negate
+                            || k.steps[i].kind == GscSkipStep::Own;
+                int lines = 0; // from the operator to the rest's end, no comment among them
+                for (int r = q; plain && r < k.endPos; r = u.tokenAt(r).end) {
+                    const GscToken& t = u.tokenAt(r);
+                    if (t.end <= r || commentAt(r))
+                        plain = false;
+                    lines += t.kind == GscToken::LineEnd;
+                }
+                if (plain) {
+                    ownContext();
+                    resolved = nullptr;
+                    context.grid = grid;
+                    pos = at;
+                    getsymbol(); // the comment, over the line ends before it
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // and the operator after it
+                    for (const GscSkipStep& st : k.steps) {
+                        if (st.kind == GscSkipStep::Load)
+                            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+                        else if (st.kind == GscSkipStep::Negate)
+                            current.value *= -1;
+                        else
+                            ownContext();
+                    }
+                    pos = k.endPos;
+                    line += lines;
+                    getsymbol();
                     return true;
                 }
             }
