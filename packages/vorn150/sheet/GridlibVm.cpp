@@ -4075,6 +4075,29 @@ static bool endsAfterOperand(GscUnit& u, const QString& text, int q)
            && !gscode::wordIs(f, "xor") && !gscode::wordIs(f, "mod");
 }
 
+// "// q\r\n- 1": the rest an operator at q (past the comment's line) goes on with from the value
+// held, read skipping from the comment; plain where only literals, signs and names' contexts are
+// read in it, no comment among its symbols, and its groups leave room (room: the levels open)
+static bool plainHeldRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString& text, int comment, int q,
+                          int room, GscSkip& k, int& lines)
+{
+    const int n = int(text.size());
+    if (q >= n || !gscParseHeldSkipExpr(u, comment, keywordOf, calc, k) || !k.ok || k.lists
+        || k.openLines >= 0 || k.rangeDepth != 0 || room + k.nest > kNestLimit || k.endPos <= q)
+        return false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
+            return false;
+    lines = 0;
+    for (int r = q; r < k.endPos; r = u.tokenAt(r).end) {
+        const GscToken& t = u.tokenAt(r);
+        if (t.end <= r || (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')))
+            return false;
+        lines += t.kind == GscToken::LineEnd;
+    }
+    return true;
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (skip && !operandReady && symtype == symCommand && symbol.isEmpty() && sympos >= 0 && sympos < text.size()) {
@@ -4085,8 +4108,32 @@ bool TGridCalc::compiledSkipAssign()
         const GscToken& c = u.tokenAt(sympos);
         if (c.kind != GscToken::Slash || c.end >= n || text.at(c.end) != QLatin1Char('/'))
             return false;
-        if (commentLineEnd(u, text, c.end) != pos || !endsAfterOperand(u, text, pos))
+        if (commentLineEnd(u, text, c.end) != pos)
             return false;
+        if (!endsAfterOperand(u, text, pos)) {
+            // "// q\r\n* 2": the operator below goes on from the value held, its literals and
+            // signs leaving their mark, nothing else computed
+            int q = pos, lines = 0;
+            while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                q = u.tokenAt(q).end;
+            GscSkip k;
+            if (!plainHeldRest(&TGridCalc::keywordOf, this, u, text, sympos, q, nesting + 3, k, lines))
+                return false;
+            GscDeeper nest(nesting); // the expression it stands in
+            getsymbol(); // the operator
+            for (const GscSkipStep& st : k.steps) {
+                if (st.kind == GscSkipStep::Load)
+                    current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+                else if (st.kind == GscSkipStep::Negate)
+                    current.value *= -1;
+                else
+                    ownContext();
+            }
+            pos = k.endPos;
+            line += lines;
+            getsymbol();
+            return true;
+        }
         GscDeeper nest(nesting); // the expression it stands in
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -4239,19 +4286,7 @@ bool TGridCalc::compiledSkipAssign()
                 while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
                     q = u.tokenAt(q).end;
                 GscSkip k;
-                bool plain = q < n && gscParseHeldSkipExpr(u, p, &TGridCalc::keywordOf, this, k) && k.ok && !k.lists
-                             && k.openLines < 0 && k.rangeDepth == 0 && nesting + 3 + k.nest <= kNestLimit && k.endPos > q;
-                for (std::size_t i = 0; plain && i < k.steps.size(); ++i)
-                    plain = k.steps[i].kind == GscSkipStep::Load || k.steps[i].kind == GscSkipStep::Negate
-                            || k.steps[i].kind == GscSkipStep::Own;
-                int lines = 0; // from the operator to the rest's end, no comment among them
-                for (int r = q; plain && r < k.endPos; r = u.tokenAt(r).end) {
-                    const GscToken& t = u.tokenAt(r);
-                    if (t.end <= r || commentAt(r))
-                        plain = false;
-                    lines += t.kind == GscToken::LineEnd;
-                }
-                if (plain) {
+                if (int lines = 0; plainHeldRest(&TGridCalc::keywordOf, this, u, text, p, q, nesting + 3, k, lines)) {
                     ownContext();
                     resolved = nullptr;
                     context.grid = grid;

@@ -1,8 +1,9 @@
 // An assignment whose whole value is a comment ("z = // q", the comment on a later line too)
 // inside a block or a loop: read skipping it is one step and the value held stays as it was,
 // or with an operator below ("z = // q\r\n- 1") goes on from it, its literals and signs
-// leaving their mark; run, the comment is the value's empty operand. Each run under every
-// step limit, local and global Subs, and at the nesting limit.
+// leaving their mark; run, the comment is the value's empty operand. A comment standing as a
+// statement read skipping, an operator below it, goes on from the value held the same way.
+// Each run under every step limit, local and global Subs, and at the nesting limit.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -167,5 +168,38 @@ TEST(CommentAsValueReadSkipped, RestNearTheNestingLimit)
             {true, 64, 100000, ifsFit.c_str(), "33|string", "", "", defined},
             {false, 64, 100000, ifsPast.c_str(), "", ifTooDeep, "", ifTooDeep},
             {true, 64, 100000, ifsPast.c_str(), "", ifTooDeep, "", defined},
+    });
+}
+
+// a comment as a statement of its own, read skipping, with an operator below: after a value's
+// rest, after a plain value, alone; a call and a name found nowhere below it are only read
+TEST(CommentStatementReadSkipped, OperatorBelowGoesOnFromTheValueHeld)
+{
+    runRows({
+            {"y = 3\r\nif 0 then\r\ny = - // x\r\nmod 2 // q\r\n* 2\r\nend\r\nq = + // c\r\nq & y",
+             "2 6 7 8 9 12 13", "33|string", "", "33|string", ""},
+            {"y = 'ab'\r\nfor i = 1 to 0\r\nz = 5 // q\r\n- 'a'\r\nnext\r\nq = + // c\r\nq",
+             "2 6 7 7 7 8 8 11 12", "a|string", "", "a|string", ""},
+            {"y = 2.5\r\nwhile 0\r\n// q\r\n+ 1\r\n- 2.5\r\nwend\r\nq = - // c\r\nq",
+             "2 6 7 8 12 13", "0|integer", "", "0|integer", ""},
+            {"y = 3\r\nsub s()\r\nreturn 5\r\n// q\r\n- nope\r\nq = + // c\r\nreturn q\r\nend sub\r\nx = s()\r\nx & y",
+             "2 6 7 14 8 8 14", "", "15行目 : ')'がありません", "", "15行目 : ')'がありません"},
+            {"y = 3\r\nwhile c < 2\r\nc = c + 1\r\nif c = 2 then continue\r\nw(1) // q\r\n+ w(2)\r\nwend\r\ny & c",
+             "2 6 7 8 9 9 10 3 4 4 10 3 4 4 12 8 9 9 10 10 13", "33|string", "", "33|string", ""},
+    });
+}
+
+// a group below it at the deepest that still reads and one deeper
+TEST(CommentStatementReadSkipped, GroupsBelowNearTheLimit)
+{
+    const std::string text = "y = 3\r\nif 0 then\r\n// q\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y";
+    const std::string fits = kHead + nestedText(text, 397), past = kHead + nestedText(text, 398);
+    const char* tooDeep = "9行目 : エラー：式の入れ子が深すぎます";
+    const char* defined = "2行目 : Sub：w は定義済です ";
+    runTwoRunCases({
+            {false, 64, 100000, fits.c_str(), "33|string", "", "33|string", ""},
+            {true, 64, 100000, fits.c_str(), "33|string", "", "", defined},
+            {false, 64, 100000, past.c_str(), "", tooDeep, "", tooDeep},
+            {true, 64, 100000, past.c_str(), "", tooDeep, "", defined},
     });
 }
