@@ -479,7 +479,7 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = lines;
         st.isAssign = true;
         st.skipNest = 4 + k->nest; // deeper than that the reader reads it
-        st.hashSkip = std::move(k);
+        st.hashSkip = std::move(k); // what it leaves held, tracked as a "#" value's reading is
         return true;
     }
     // its error, kept for as long as statements may name it
