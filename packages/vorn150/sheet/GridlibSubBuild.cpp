@@ -428,6 +428,55 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = lines;
         return true;
     }
+    // "z = // q" with no operator going on after the comment's line: the comment is the whole
+    // value's empty operand, the symbol after it read over the line ends. Read skipped
+    // (compiledSkipAssign) it is one step keeping the value held; run, the reader's
+    bool commentValue(Stmt& st, int nameEnd)
+    {
+        const int value = valueAfterName(st, nameEnd);
+        int lines = 0;
+        const int p = value < 0 ? -1 : pastLineEnds(value, lines);
+        if (p < 0 || p >= n || !commentAt(p))
+            return false;
+        const int q = pastLineEnds(lineRest(u.tokenAt(p).end), lines);
+        if (q < n && !commentAt(q)) {
+            const GscToken& f = u.tokenAt(q);
+            if (f.end <= q || f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
+                || wordIs(f, "mod"))
+                return heldRestValue(st, p, q, lines);
+        }
+        byReader(st, q, 1);
+        st.spanLines = lines;
+        st.isAssign = true;
+        st.skipKeeps = true;
+        st.groupNest = 1; // read skipped with no room for the value: the reader's
+        return true;
+    }
+    // "z = // q\r\n- 1": an operator below goes on from the value held; read skipped
+    // (compiledSkipAssign) one step whose literals and signs leave their mark on it, where
+    // nothing but those is read. Run, the reader's
+    bool heldRestValue(Stmt& st, int comment, int q, int lines)
+    {
+        auto k = std::make_shared<GscSkip>();
+        if (!gscParseHeldSkipExpr(u, comment, &TGridCalc::keywordOf, &c, *k) || !k->ok || k->lists
+            || k->openLines >= 0 || k->rangeDepth != 0 || k->endPos <= q)
+            return false;
+        for (const GscSkipStep& ks : k->steps)
+            if (ks.kind != GscSkipStep::Load && ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Own)
+                return false;
+        for (int r = q; r < k->endPos; r = u.tokenAt(r).end) {
+            const GscToken& t = u.tokenAt(r);
+            if (t.end <= r || commentAt(r))
+                return false;
+            lines += t.kind == GscToken::LineEnd;
+        }
+        byReader(st, pastLineEnds(k->endPos, lines), 1);
+        st.spanLines = lines;
+        st.isAssign = true;
+        st.skipNest = 4 + k->nest; // deeper than that the reader reads it
+        st.hashSkip = std::move(k); // what it leaves held, tracked as a "#" value's reading is
+        return true;
+    }
     // its error, kept for as long as statements may name it
     static const char* badNumberError(const QString& number)
     {
@@ -3961,6 +4010,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && commentSignValue(st, a.nameEnd, listTerm == kTop || listTerm == 0))
                     return true;
+                if (!oneLine && commentValue(st, a.nameEnd))
+                    return true;
                 GscExpr* x = expr(a.exprStart, true);
                 // in a one-line if's part as in a block: nothing after it on its line but the not's operand
                 if (!x && notOperandAssign(st, a))
@@ -4066,7 +4117,7 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
-            if (!oneLine && badNumberValue(st, t.end))
+            if (!oneLine && (badNumberValue(st, t.end) || commentValue(st, t.end)))
                 return true;
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t) || openGroupBelow(st, t)))
                 return true;

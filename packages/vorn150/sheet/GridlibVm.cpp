@@ -4077,6 +4077,29 @@ static bool endsAfterOperand(GscUnit& u, const QString& text, int q)
 
 int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room);
 
+// "// q\r\n- 1": the rest an operator at q (past the comment's line) goes on with from the value
+// held, read skipping from the comment; plain where only literals, signs and names' contexts are
+// read in it, no comment among its symbols, and its groups leave room (room: the levels open)
+static bool plainHeldRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString& text, int comment, int q,
+                          int room, GscSkip& k, int& lines)
+{
+    const int n = int(text.size());
+    if (q >= n || !gscParseHeldSkipExpr(u, comment, keywordOf, calc, k) || !k.ok || k.lists
+        || k.openLines >= 0 || k.rangeDepth != 0 || room + k.nest > kNestLimit || k.endPos <= q)
+        return false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
+            return false;
+    lines = 0;
+    for (int r = q; r < k.endPos; r = u.tokenAt(r).end) {
+        const GscToken& t = u.tokenAt(r);
+        if (t.end <= r || (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')))
+            return false;
+        lines += t.kind == GscToken::LineEnd;
+    }
+    return true;
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (skip && !operandReady && symtype == symCommand && symbol.isEmpty() && sympos >= 0 && sympos < text.size()) {
@@ -4087,8 +4110,32 @@ bool TGridCalc::compiledSkipAssign()
         const GscToken& c = u.tokenAt(sympos);
         if (c.kind != GscToken::Slash || c.end >= n || text.at(c.end) != QLatin1Char('/'))
             return false;
-        if (commentLineEnd(u, text, c.end) != pos || !endsAfterOperand(u, text, pos))
+        if (commentLineEnd(u, text, c.end) != pos)
             return false;
+        if (!endsAfterOperand(u, text, pos)) {
+            // "// q\r\n* 2": the operator below goes on from the value held, its literals and
+            // signs leaving their mark, nothing else computed
+            int q = pos, lines = 0;
+            while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                q = u.tokenAt(q).end;
+            GscSkip k;
+            if (!plainHeldRest(&TGridCalc::keywordOf, this, u, text, sympos, q, nesting + 3, k, lines))
+                return false;
+            GscDeeper nest(nesting); // the expression it stands in
+            getsymbol(); // the operator
+            for (const GscSkipStep& st : k.steps) {
+                if (st.kind == GscSkipStep::Load)
+                    current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+                else if (st.kind == GscSkipStep::Negate)
+                    current.value *= -1;
+                else
+                    ownContext();
+            }
+            pos = k.endPos;
+            line += lines;
+            getsymbol();
+            return true;
+        }
         GscDeeper nest(nesting); // the expression it stands in
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -4233,7 +4280,8 @@ bool TGridCalc::compiledSkipAssign()
                        && text.at(u.tokenAt(c).end) == QLatin1Char('/');
             };
             if (commentAt(p)) {
-                if (endsAfterOperand(u, text, commentLineEnd(u, text, u.tokenAt(p).end))) {
+                int q = commentLineEnd(u, text, u.tokenAt(p).end);
+                if (endsAfterOperand(u, text, q)) {
                     ownContext();
                     resolved = nullptr;
                     context.grid = grid;
@@ -4241,6 +4289,32 @@ bool TGridCalc::compiledSkipAssign()
                     getsymbol(); // the comment, over the line ends before it
                     GscDeeper nest(nesting); // the value's expression
                     getsymbol(); // and the symbol after it
+                    return true;
+                }
+                // "z = // q\r\n- 1": an operator below goes on from the value held, as after a
+                // sign's comment; its literals and signs leave their mark, nothing else is computed
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                    q = u.tokenAt(q).end;
+                GscSkip k;
+                if (int lines = 0; plainHeldRest(&TGridCalc::keywordOf, this, u, text, p, q, nesting + 3, k, lines)) {
+                    ownContext();
+                    resolved = nullptr;
+                    context.grid = grid;
+                    pos = at;
+                    getsymbol(); // the comment, over the line ends before it
+                    GscDeeper nest(nesting); // the value's expression
+                    getsymbol(); // and the operator after it
+                    for (const GscSkipStep& st : k.steps) {
+                        if (st.kind == GscSkipStep::Load)
+                            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+                        else if (st.kind == GscSkipStep::Negate)
+                            current.value *= -1;
+                        else
+                            ownContext();
+                    }
+                    pos = k.endPos;
+                    line += lines;
+                    getsymbol();
                     return true;
                 }
             }
