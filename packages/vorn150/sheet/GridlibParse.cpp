@@ -1818,6 +1818,28 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return true;
 }
 
+// as gscParseHeldExpr, ranges whole on their lines kept among the operands: "] & $[1, m]" read
+// on from a range's close
+bool gscParseHeldRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    x = GscExpr();
+    Reader r(unit, keywordOf, calc, x);
+    if (!readHeld(unit, pos, r))
+        return false;
+    x.firstType = 0;
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0 || r.takes == 0)
+        return false;
+    if (!r.fresh(root) || r.rangeAt >= 0 || r.openRange >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        || x.ranges.empty() || !x.calls.empty() || !x.chains.empty() || unit.tokenAt(pos).kind == GscToken::Slash)
+        return false;
+    takeReading(x, r, root);
+    x.numState = -1;
+    x.ok = true;
+    return true;
+}
+
 // divLines: divisions may stand before line ends, each divisor kept with the line of the symbol
 // read after it (where the reader computes it)
 static bool parseHeldCalls(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,

@@ -25,6 +25,9 @@ int assignedGroupAt(GscUnit& u, int at, int& lines);
 bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
                       std::shared_ptr<GscSkip>& skipped);
 
+// the held value going on over ranges (GridlibParse.cpp)
+bool gscParseHeldRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
     GscUnit& u;
@@ -6290,6 +6293,16 @@ struct TGridCalc::SubBuild::Builder {
         h = Stmt();
         h.from = h.at = close;
         h.fromLines = h.lines = lines;
+        auto x = std::make_unique<GscExpr>();
+        if (gscParseHeldRangesExpr(u, close, &TGridCalc::keywordOf, &c, *x) && x->endPos == f.x->endPos) {
+            b.exprs.push_back(std::move(x));
+            h.x = b.exprs.back().get();
+            h.kind = Stmt::Expr;
+            h.lastName = lastNameNode(*h.x);
+            h.spanLines = h.x->spanLines;
+            oneStep(h, h.x->endPos, h.x->nest, !h.x->names.empty());
+            return true;
+        }
         byReader(h, f.x->endPos, -1);
         h.spanLines = gscLinesTo(u, close, f.x->endPos);
         return true;
