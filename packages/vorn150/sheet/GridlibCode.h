@@ -983,6 +983,15 @@ void gscCallLines(GscExpr& x, int past);
 // leading a later line: its first operand the value held (Held). alone: no operator follows,
 // the comment is all the expression takes.
 bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool& alone);
+// The same with ranges whole on their lines among the operands ("] & $[1, m]" read on from a
+// range's close).
+bool gscParseHeldRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A value that may be a variable's own ("x", "(x)"): the reader holds that variable's entry as
+// the value.
+bool gscParseHeldValueExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// "1 +\r\nSELF.CELLS(1, 2).TEXT" read skipping from `from`: the line ends crossed to the dot
+// after the chain's list, which fails there; -1 where it is not that form within `room` levels.
+int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room);
 // the same with calls in it (a then or break, never a comment, at pos)
 bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the same, its calls on any of its lines, one whose list crosses line ends made on its ")"'s line

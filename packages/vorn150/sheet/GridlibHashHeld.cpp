@@ -17,9 +17,6 @@
 #include <initializer_list>
 #include <optional>
 
-// GridlibParse.cpp
-bool gscParseHeldValueExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
-
 namespace {
 
 bool wordIn(const GscToken& t, std::initializer_list<const char*> words)

@@ -705,7 +705,7 @@ struct TGridCalc::SubRun {
         // value to be read after it
         if (s.kind == Stmt::If)
             return s.valueAfter.empty() || heldValue(s.valueAfter[0], s.valueAfter[0].at);
-        if (s.hashSkip) [[unlikely]]
+        if (s.marksSkip) [[unlikely]]
             return true;
         if (s.restNest > 0)
             return restHeld(s);
@@ -954,8 +954,8 @@ struct TGridCalc::SubRun {
         }
         if (s.kind == Stmt::If)
             return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
-        if (s.hashSkip) [[unlikely]]
-            return stepsBack(*s.hashSkip, signs);
+        if (s.marksSkip) [[unlikely]]
+            return stepsBack(*s.marksSkip, signs);
         if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
             return false;
         if (s.restNest > 0)
@@ -7883,7 +7883,7 @@ struct TGridCalc::SubRun {
             return s.insertCond.size() == 2 ? insertWalked(w, s, n) : -1;
         if (s.skipSteps < 0)
             return -1;
-        if (s.hashSkip) [[unlikely]] // its step; deeper than that the reader reads it
+        if (s.marksSkip) [[unlikely]] // its step; deeper than that the reader reads it
             return n + s.skipNest > kNestLimit ? -1 : stepIn(w, n, s.lines);
         if (s.listFails) [[unlikely]]
             return listFailed(w, s, n);

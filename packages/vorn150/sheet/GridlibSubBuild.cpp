@@ -25,9 +25,6 @@ int assignedGroupAt(GscUnit& u, int at, int& lines);
 bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
                       std::shared_ptr<GscSkip>& skipped);
 
-// the held value going on over ranges (GridlibParse.cpp)
-bool gscParseHeldRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
-
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
     GscUnit& u;
@@ -477,7 +474,7 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = lines;
         st.isAssign = true;
         st.skipNest = 4 + k->nest; // deeper than that the reader reads it
-        st.hashSkip = std::move(k); // what it leaves held, tracked as a "#" value's reading is
+        st.marksSkip = std::move(k); // what it leaves held
         return true;
     }
     // its error, kept for as long as statements may name it
@@ -1516,7 +1513,7 @@ struct TGridCalc::SubBuild::Builder {
             readOverLines(st, resume, before, nest);
             st.skipSteps = 1;
             st.skipNest = k->nest + 10;
-            st.hashSkip = std::move(k);
+            st.marksSkip = std::move(k);
             return true;
         }
         placed();
@@ -1563,7 +1560,7 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.skipSteps = 1;
         st.skipNest = 10;
-        st.hashSkip = std::move(k);
+        st.marksSkip = std::move(k);
     }
     // "x = # 'a' ( 2": the group after the symbol "#" passes over leads the value as in "x = ( 2"
     // (openGroupAssign); the line ends before the "#" counted, the one it passes over not

@@ -188,9 +188,9 @@ struct Stmt {
     int rangeSpan = 0; // led by a range: the line ends its corners span
     // -- values continued on later lines: the line ends read inside the statement's value
     int spanLines = 0;
-    // "x = #\r\n( 2 ) + 1": read skipped, one step leaving what the value's literals and signs
-    // leave (compiledHashHeld); null for any other statement
-    std::shared_ptr<const GscSkip> hashSkip;
+    // "x = #\r\n( 2 ) + 1", "z = // q\r\n- 1": read skipped, one step leaving what the value's
+    // literals and signs leave on the value held; null for any other statement
+    std::shared_ptr<const GscSkip> marksSkip;
     bool bareSpan = false; // its value over line ends read with names a Sub may be called by bare
     bool valueBelow = false; // "x =" ends its line: read skipped, the value is read from its first symbol
     // -- read skipping, led by a range or ended by one: its value's skipped reading (a range

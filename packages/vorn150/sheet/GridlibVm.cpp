@@ -4075,8 +4075,6 @@ static bool endsAfterOperand(GscUnit& u, const QString& text, int q)
            && !gscode::wordIs(f, "xor") && !gscode::wordIs(f, "mod");
 }
 
-int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room);
-
 // "// q\r\n- 1": the rest an operator at q (past the comment's line) goes on with from the value
 // held, read skipping from the comment; plain where only literals, signs and names' contexts are
 // read in it, no comment among its symbols, and its groups leave room (room: the levels open)
@@ -4102,6 +4100,21 @@ static bool plainHeldRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const 
 
 bool TGridCalc::compiledSkipAssign()
 {
+    // a plain held rest read: its literals and signs leave their mark on the value held, then the
+    // symbol after it is read
+    auto heldRestRead = [this](const GscSkip& k, int lines) {
+        for (const GscSkipStep& st : k.steps) {
+            if (st.kind == GscSkipStep::Load)
+                current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+            else if (st.kind == GscSkipStep::Negate)
+                current.value *= -1;
+            else
+                ownContext();
+        }
+        pos = k.endPos;
+        line += lines;
+        getsymbol();
+    };
     if (skip && !operandReady && symtype == symCommand && symbol.isEmpty() && sympos >= 0 && sympos < text.size()) {
         // "// q" read skipping as a statement: an empty operand, the symbol after its line read
         // over the line ends; it ends there where no operator goes on with it
@@ -4123,17 +4136,7 @@ bool TGridCalc::compiledSkipAssign()
                 return false;
             GscDeeper nest(nesting); // the expression it stands in
             getsymbol(); // the operator
-            for (const GscSkipStep& st : k.steps) {
-                if (st.kind == GscSkipStep::Load)
-                    current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
-                else if (st.kind == GscSkipStep::Negate)
-                    current.value *= -1;
-                else
-                    ownContext();
-            }
-            pos = k.endPos;
-            line += lines;
-            getsymbol();
+            heldRestRead(k, lines);
             return true;
         }
         GscDeeper nest(nesting); // the expression it stands in
@@ -4237,33 +4240,10 @@ bool TGridCalc::compiledSkipAssign()
             // literals and signs leave their mark on it, nothing else is computed
             if (comment && q < n) {
                 GscSkip k;
-                bool plain = gscParseHeldSkipExpr(u, p, &TGridCalc::keywordOf, this, k) && k.ok && !k.lists
-                             && k.openLines < 0 && k.rangeDepth == 0 && nesting + 2 + k.nest <= kNestLimit;
-                for (std::size_t i = 0; plain && i < k.steps.size(); ++i)
-                    plain = k.steps[i].kind == GscSkipStep::Load || k.steps[i].kind == GscSkipStep::Negate
-                            || k.steps[i].kind == GscSkipStep::Own;
-                // the line ends from the symbol after the comment to the rest's end, no comment among them
-                int lines = 0;
-                for (int r = q; plain && r < k.endPos; r = u.tokenAt(r).end) {
-                    const GscToken& t = u.tokenAt(r);
-                    if (t.end <= r || (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')))
-                        plain = false;
-                    lines += t.kind == GscToken::LineEnd;
-                }
-                if (plain && k.endPos > q) {
+                if (int lines = 0; plainHeldRest(&TGridCalc::keywordOf, this, u, text, p, q, nesting + 2, k, lines)) {
                     signedComment(); // the symbol after the comment its rest's operator
                     GscDeeper nest(nesting); // the rest, in the value's expression
-                    for (const GscSkipStep& st : k.steps) {
-                        if (st.kind == GscSkipStep::Load)
-                            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
-                        else if (st.kind == GscSkipStep::Negate)
-                            current.value *= -1;
-                        else
-                            ownContext();
-                    }
-                    pos = k.endPos;
-                    line += lines;
-                    getsymbol();
+                    heldRestRead(k, lines);
                     return true;
                 }
             }
@@ -4304,17 +4284,7 @@ bool TGridCalc::compiledSkipAssign()
                     getsymbol(); // the comment, over the line ends before it
                     GscDeeper nest(nesting); // the value's expression
                     getsymbol(); // and the operator after it
-                    for (const GscSkipStep& st : k.steps) {
-                        if (st.kind == GscSkipStep::Load)
-                            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
-                        else if (st.kind == GscSkipStep::Negate)
-                            current.value *= -1;
-                        else
-                            ownContext();
-                    }
-                    pos = k.endPos;
-                    line += lines;
-                    getsymbol();
+                    heldRestRead(k, lines);
                     return true;
                 }
             }
