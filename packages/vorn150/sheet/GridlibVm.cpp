@@ -4261,30 +4261,23 @@ bool TGridCalc::compiledSkipAssign()
             };
             if (commentAt(p)) {
                 int q = commentLineEnd(u, text, u.tokenAt(p).end);
-                if (endsAfterOperand(u, text, q)) {
-                    ownContext();
-                    resolved = nullptr;
-                    context.grid = grid;
-                    pos = at;
-                    getsymbol(); // the comment, over the line ends before it
-                    GscDeeper nest(nesting); // the value's expression
-                    getsymbol(); // and the symbol after it
-                    return true;
-                }
                 // "z = // q\r\n- 1": an operator below goes on from the value held, as after a
                 // sign's comment; its literals and signs leave their mark, nothing else is computed
-                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                const bool alone = endsAfterOperand(u, text, q);
+                while (!alone && q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
                     q = u.tokenAt(q).end;
                 GscSkip k;
-                if (int lines = 0; plainHeldRest(&TGridCalc::keywordOf, this, u, text, p, q, nesting + 3, k, lines)) {
+                int lines = 0;
+                if (alone || plainHeldRest(&TGridCalc::keywordOf, this, u, text, p, q, nesting + 3, k, lines)) {
                     ownContext();
                     resolved = nullptr;
                     context.grid = grid;
                     pos = at;
                     getsymbol(); // the comment, over the line ends before it
                     GscDeeper nest(nesting); // the value's expression
-                    getsymbol(); // and the operator after it
-                    heldRestRead(k, lines);
+                    getsymbol(); // and the symbol after it, or the operator going on
+                    if (!alone)
+                        heldRestRead(k, lines);
                     return true;
                 }
             }

@@ -4,7 +4,7 @@
 // leaving their mark; run, the comment is the value's empty operand. A comment standing as a
 // statement read skipping, an operator below it, goes on from the value held the same way.
 // Each run under every step limit, local and global Subs, and at the nesting limit.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,36 +13,17 @@
 
 namespace {
 
-// w counts its calls in c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
-
-struct Row {
-    const char* script; // after kHead
-    const char* lines;  // the step limit's line at each limit from 1 on
-    const char* value;  // with room to run, local Subs (both runs)
-    const char* error;
-    const char* globalValue; // the first run with global Subs; the second fails at w
-    const char* globalError;
-};
+using Row = SweptValueRow; // its script after kCountingHead
 
 void runRows(const std::vector<Row>& rows)
 {
-    std::vector<TwoRunCase> cases;
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const Row& r : rows) {
-        scripts.push_back(kHead + r.script);
-        const char* s = scripts.back().c_str();
-        runStepSweep({false, s, r.lines, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", "2行目 : Sub：w は定義済です "});
-    }
-    runTwoRunCases(cases);
+    runSweptValueRows(rows);
 }
 
 // k ifs taken around the assignment, inside one not taken
 std::string deepInSkipped(int k, const std::string& assign = "z = // q\r\n")
 {
-    std::string s = kHead + "y = 3\r\nif 0 then\r\n";
+    std::string s = kCountingHead + "y = 3\r\nif 0 then\r\n";
     for (int i = 0; i < k; ++i)
         s += "if 1 then\r\n";
     s += assign;
@@ -153,7 +134,7 @@ TEST(CommentAsValueReadSkipped, OperatorBelowGoesOnFromTheValueHeld)
 TEST(CommentAsValueReadSkipped, RestNearTheNestingLimit)
 {
     const std::string text = "y = 3\r\nif 0 then\r\nz = // q\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y";
-    const std::string fits = kHead + nestedText(text, 397), past = kHead + nestedText(text, 398);
+    const std::string fits = kCountingHead + nestedText(text, 397), past = kCountingHead + nestedText(text, 398);
     const std::string ifsFit = deepInSkipped(397, "z = // q\r\n- 1\r\n");
     const std::string ifsPast = deepInSkipped(398, "z = // q\r\n- 1\r\n");
     const char* groupTooDeep = "9行目 : エラー：式の入れ子が深すぎます";
@@ -193,7 +174,7 @@ TEST(CommentStatementReadSkipped, OperatorBelowGoesOnFromTheValueHeld)
 TEST(CommentStatementReadSkipped, GroupsBelowNearTheLimit)
 {
     const std::string text = "y = 3\r\nif 0 then\r\n// q\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y";
-    const std::string fits = kHead + nestedText(text, 397), past = kHead + nestedText(text, 398);
+    const std::string fits = kCountingHead + nestedText(text, 397), past = kCountingHead + nestedText(text, 398);
     const char* tooDeep = "9行目 : エラー：式の入れ子が深すぎます";
     const char* defined = "2行目 : Sub：w は定義済です ";
     runTwoRunCases({

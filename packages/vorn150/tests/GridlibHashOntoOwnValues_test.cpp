@@ -3,7 +3,7 @@
 // that variable's entry as the value, its number alone changed: a new target takes the
 // variable's type, a typed one converts or refuses it, and the variable itself is left as it
 // was. The line end passed over is never counted.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <string>
 #include <vector>
@@ -12,25 +12,10 @@ namespace {
 
 const std::string kHead = "x = 5\r\nk = 0\r\nz = 2\r\ns = 'q'\r\nd = 2.5\r\n";
 
-struct Row {
-    const char* body; // after kHead
-    const char* value;
-    const char* error;
-};
-
-// each row after kHead, run twice with local Subs and twice with global ones, every run alike
-void runAlike(const std::vector<Row>& rows)
+// each row after kHead
+void runAlike(const std::vector<AlikeRow>& rows)
 {
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const Row& r : rows)
-        scripts.push_back(kHead + r.body);
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value,
-                             rows[i].error});
-    runTwoRunCases(cases);
+    runAlikeRows(kHead, rows);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // reads the symbol after its line. Run, a comment after the value's rest is a statement of its
 // own, and a name found nowhere in the rest fails on its line. Each run under every step
 // limit, local and global Subs.
-#include "TwoRunCases.h"
+#include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +15,11 @@
 
 namespace {
 
-// w counts its calls in c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n";
-
-struct SkippedRow {
-    const char* script; // after kHead
-    const char* lines;  // the step limit's line at each limit from 1 on
-    const char* value;  // with room to run, local Subs (both runs)
-    const char* error;
-    const char* globalValue; // the first run with global Subs; the second fails at w
-    const char* globalError;
-};
+using SkippedRow = SweptValueRow; // its script after kCountingHead
 
 void runSkippedRows(const std::vector<SkippedRow>& rows)
 {
-    std::vector<TwoRunCase> cases;
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const SkippedRow& r : rows) {
-        scripts.push_back(kHead + r.script);
-        const char* s = scripts.back().c_str();
-        runStepSweep({false, s, r.lines, r.value, r.error, r.value, r.error});
-        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", "2行目 : Sub：w は定義済です "});
-    }
-    runTwoRunCases(cases);
+    runSweptValueRows(rows);
 }
 
 } // namespace
@@ -114,8 +95,8 @@ TEST(SignedCommentsReadSkipped, CommentAsTheValue)
 // a group in the rest at the deepest that still reads and one deeper
 TEST(SignedCommentsReadSkipped, GroupsInTheRestNearTheLimit)
 {
-    const std::string fits = kHead + nestedText("y = 3\r\nif 0 then\r\ny = - // x\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y", 397);
-    const std::string past = kHead + nestedText("y = 3\r\nif 0 then\r\ny = - // x\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y", 398);
+    const std::string fits = kCountingHead + nestedText("y = 3\r\nif 0 then\r\ny = - // x\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y", 397);
+    const std::string past = kCountingHead + nestedText("y = 3\r\nif 0 then\r\ny = - // x\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y", 398);
     runStepSweep({false, fits.c_str(), "2 6 7 8 11 12", "33|string", "", "33|string", ""});
     runStepSweep({false, past.c_str(), "2 6 7 8", "", "9行目 : エラー：式の入れ子が深すぎます", "", "9行目 : エラー：式の入れ子が深すぎます"});
 }

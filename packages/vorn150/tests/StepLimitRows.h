@@ -165,3 +165,28 @@ inline void runFirstSubRows(const FirstSubRow* rows, std::size_t count)
         runStepSweep({false, r.script.c_str(), r.lines, r.value, r.error, r.value, r.error}, sub.c_str());
     }
 }
+
+// A row after kCountingHead: its first local run under each step limit from 1 on, then both runs
+// with global Subs, the second failing at w.
+struct SweptValueRow {
+    const char* script;
+    const char* lines; // the step limit's line at each limit from 1 on
+    const char* value; // with room to run, local Subs (both runs)
+    const char* error;
+    const char* globalValue; // the first run with global Subs
+    const char* globalError;
+};
+
+inline void runSweptValueRows(const std::vector<SweptValueRow>& rows)
+{
+    std::vector<TwoRunCase> cases;
+    std::vector<std::string> scripts;
+    scripts.reserve(rows.size());
+    for (const SweptValueRow& r : rows) {
+        scripts.push_back(kCountingHead + r.script);
+        const char* s = scripts.back().c_str();
+        runStepSweep({false, s, r.lines, r.value, r.error, r.value, r.error});
+        cases.push_back({true, 64, 100000, s, r.globalValue, r.globalError, "", kSubAgain});
+    }
+    runTwoRunCases(cases);
+}
