@@ -25,17 +25,19 @@ TEST(DeepRestSkipped, TheDeepGroupsLine)
     };
     const std::string open200(200, '(');
     const Row rows[] = {
-        {"m - " + groups(396), ""},
-        {"m - " + groups(397), "4行目 : エラー：式の入れ子が深すぎます"},
-        {"m - " + open200 + "\r\n" + std::string(196, '(') + "1" + std::string(396, ')'), ""},
-        {"m - " + open200 + "\r\n" + std::string(197, '(') + "1" + std::string(397, ')'),
+        {std::string("m - ") + groups(396), ""},
+        {std::string("m - ") + groups(397), "4行目 : エラー：式の入れ子が深すぎます"},
+        {std::string("m - ") + open200 + "\r\n" + std::string(196, '(') + "1" + std::string(396, ')'), ""},
+        {std::string("m - ") + open200 + "\r\n" + std::string(197, '(') + "1" + std::string(397, ')'),
          "5行目 : エラー：式の入れ子が深すぎます"},
-        {"m - " + std::string(397, '(') + "\r\n1" + std::string(397, ')'), "5行目 : エラー：式の入れ子が深すぎます"},
-        {"m - " + std::string(396, '(') + "\r\n(1" + std::string(397, ')'), "5行目 : エラー：式の入れ子が深すぎます"},
-        {"m -\r\n" + groups(397), "5行目 : エラー：式の入れ子が深すぎます"},
-        {"-" + groups(396), ""},
-        {"-" + groups(397), "4行目 : エラー：式の入れ子が深すぎます"},
-        {"m - " + groups(397, "m") + " & nope", "4行目 : エラー：式の入れ子が深すぎます"},
+        {std::string("m - ") + std::string(397, '(') + "\r\n1" + std::string(397, ')'),
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {std::string("m - ") + std::string(396, '(') + "\r\n(1" + std::string(397, ')'),
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {std::string("m -\r\n") + groups(397), "5行目 : エラー：式の入れ子が深すぎます"},
+        {std::string("-") + groups(396), ""},
+        {std::string("-") + groups(397), "4行目 : エラー：式の入れ子が深すぎます"},
+        {std::string("m - ") + groups(397, "m") + " & nope", "4行目 : エラー：式の入れ子が深すぎます"},
     };
     std::vector<std::string> scripts;
     for (const Row& r : rows)
