@@ -134,8 +134,9 @@ TEST_F(FirstUse, TheFileMenuSavesAndEnds)
     ASSERT_NE(save, nullptr);
     script.clear();
     save->trigger();
-    if (!mdlManageCommand::IsCommandRegistered(701))
+    if (!mdlManageCommand::IsCommandRegistered(701)) {
         EXPECT_TRUE(shownWith(script, QStringLiteral("コマンド未作成"), mdlStartup::InternalErrorTitle));
+    }
 
     w->show();
     settle();
@@ -226,8 +227,9 @@ TEST_F(FirstUse, ToolbarAndToolboxButtonsShowTheirPictures)
     for (QToolBar* bar : bars) {
         ASSERT_NE(bar, nullptr);
         for (QAction* a : bar->actions())
-            if (!a->isSeparator())
+            if (!a->isSeparator()) {
                 EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+            }
     }
 }
 

@@ -210,8 +210,9 @@ TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedLabelledAndMovedWithItsNetwork)
         EXPECT_NEAR(now[2].x, x, 10);
         EXPECT_NEAR(now[2].y, oldY, 1);
         EXPECT_EQ(pipeEndsAt(now[2].x, now[2].y), 2) << "the trunk on both sides ends at the sump";
-        if (moved)
+        if (moved) {
             EXPECT_EQ(pipeEndsAt(oldX, oldY), 0) << "no pipe is left at the old place";
+        }
         EXPECT_NEAR(anchor(QStringLiteral("中間 No.3")).x(), now[2].x, 1) << "the sump's label follows";
         EXPECT_NEAR(anchor(depthText).x() - labelled.find(depthText)->second.x(),
                     moved ? 500 : 0, 10);

@@ -74,8 +74,9 @@ TEST(ProjectSafety, WorkFileDrawingNamesThatLeaveTheProjectAreRefused)
     for (int i = 0; i < draw->count(); ++i) {
         EXPECT_FALSE(bad.contains(draw->name(i))) << draw->name(i).toStdString();
         const QString p = mdlManageFileIO::DrawingFilePath(i);
-        if (!p.isEmpty())
+        if (!p.isEmpty()) {
             EXPECT_EQ(QFileInfo(QFileInfo(p).absolutePath()).canonicalFilePath(), folder) << p.toStdString();
+        }
     }
     mdlGlobal::ProgramReady() = false;
 }

@@ -161,11 +161,13 @@ TEST(LineTypePicker, ChainLineItemTakesThePicture)
         EXPECT_EQ(combo.count(), c.count) << c.chain << "," << c.position;
         for (int i = 0; i < combo.count(); ++i) {
             EXPECT_EQ(!combo.itemIcon(i).isNull(), i == c.replaced) << c.chain << "," << c.position << " item " << i;
-            if (i != c.replaced)
+            if (i != c.replaced) {
                 EXPECT_EQ(combo.itemText(i), QStringLiteral("線%1").arg(i));
+            }
         }
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(combo.itemText(c.replaced), QString::fromUtf8(c.text));
+        }
     }
     mdlWorkFile::CurrentWorkSettings().set1(83, 0);
 }

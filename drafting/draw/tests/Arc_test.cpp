@@ -58,10 +58,12 @@ TEST_F(Arc, TypedRadiusAndAngles)
         EXPECT_EQ(script.beeps(), c.taken ? 0 : 1) << c.step << " " << c.v;
         const QString stays[] = {QString(), QStringLiteral("円弧の半径を指定してください"),
                                  QStringLiteral("円弧の始角を指定してください"), QStringLiteral("円弧の終角を指定してください")};
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_EQ(guidance(), stays[c.step]) << c.v;
-        if (c.step == 3)
+        }
+        if (c.step == 3) {
             EXPECT_EQ(made().size(), c.taken ? 1u : 0u) << c.v;
+        }
         escape();
         for (const PwElement& e : made())
             doc->Delete(1, {e.ElmNo()});

@@ -45,10 +45,11 @@ TEST_F(ClipboardReachable, TheEditMenuStartsTheClipboardPictureAndPopCommands)
         const CommandLevel* lv = mdlManageCommand::CurrentLevel();
         EXPECT_EQ(lv ? lv->CommandName : QString(), QString::fromUtf8(title)) << item;
         // The paste reads plan or elevation from the item that started it.
-        if (QString::fromUtf8(item).endsWith(QStringLiteral("貼り付け")) && lv)
+        if (QString::fromUtf8(item).endsWith(QStringLiteral("貼り付け")) && lv) {
             EXPECT_EQ(clsCmdEditCopyClipPast::PasteKindOf(lv->Title + lv->CommandRecordText),
                       QString::fromUtf8(item).startsWith(QStringLiteral("立面")) ? 1 : 0)
                 << item;
+        }
     }
     mdlManageCommand::CancelAllCommands();
 }

@@ -91,8 +91,9 @@ TEST_F(MainPipeGap, NothingMovesWithoutAMainPipeAtTheNearEndOrWithoutTheFlag)
         removeWithGap(k.clickX, 0);
         const QString gone = k.clickX < 100 ? a : b;
         EXPECT_FALSE(doc->GroupRecordElement(gone).IsValid());
-        if (gone != b)
+        if (gone != b) {
             EXPECT_TRUE(ends(b, 100, 200));
+        }
         EXPECT_TRUE(ends(c, 200, 300));
         mdlManageCommand::CancelAllCommands();
     }

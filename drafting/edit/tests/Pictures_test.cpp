@@ -124,8 +124,9 @@ TEST_F(Pictures, MetafileCopyCarriesThePictureAndPutsWidthsAndViewBack)
                        "assert r.tag.endswith('svg')\n"
                        "print(sum(1 for e in r.iter() if e.tag.split('}')[-1] in ('path','line','polyline')))"),
         saved(mime->data(QStringLiteral("image/svg+xml")), QStringLiteral("copy.svg")));
-    if (!shapes.isEmpty())
+    if (!shapes.isEmpty()) {
         EXPECT_GE(shapes.toInt(), 1) << "the line is in the picture";
+    }
     EXPECT_EQ(guidance(), QStringLiteral("メタファイルコピー図形またはメタコピー領域1点目を指定してください"));
     EXPECT_TRUE(escape());
 }

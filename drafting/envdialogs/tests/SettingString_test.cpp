@@ -262,8 +262,9 @@ TEST_F(TextStyle, SpinButtonsStepTheirBoxesWithinTheirRanges)
         frmSettingString::SetTag(d.imtString(c.box), QStringLiteral("無"));
         c.up ? c.spin->stepUp() : c.spin->stepDown();
         EXPECT_EQ(d.imtString(c.box)->text(), c.to) << c.spin->objectName().toStdString() << " from " << c.from.toStdString();
-        if (c.from != c.to)
+        if (c.from != c.to) {
             EXPECT_EQ(frmSettingString::Tag(d.imtString(c.box)), QString()) << "a step is a change of the box";
+        }
     }
     // The arrow size has no spin button.
     for (auto* u : d.findChildren<pctl::UpDown*>())

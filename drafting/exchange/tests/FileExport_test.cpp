@@ -268,8 +268,9 @@ TEST_F(FileExport, KindFollowsTheChosenNameAndRefusalsLeaveNoFile)
         EXPECT_EQ(boxes[0].text == QStringLiteral("エクスポートが終了しました"), c.written) << c.file;
         EXPECT_EQ(boxes[0].caption, c.written ? QStringLiteral("エクスポート終了") : QStringLiteral("エクスポート不正"))
             << c.file;
-        if (QString::fromLatin1(c.file).startsWith(QLatin1String("p.jw")) && !c.written)
+        if (QString::fromLatin1(c.file).startsWith(QLatin1String("p.jw")) && !c.written) {
             EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("JW_CAD（DOS版）"))) << boxes[0].text.toStdString();
+        }
         mdlManageCommand::CancelAllCommands();
     }
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("p.dxf")))) << "a DWG name leaves no DXF behind";

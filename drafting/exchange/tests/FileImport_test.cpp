@@ -271,9 +271,10 @@ TEST_F(FileImport, CancelsAndFilesItCannotRead)
         EXPECT_EQ(failed(), c.failure) << c.name;
         EXPECT_EQ(script.shown().size(), c.failure ? 1 : 0) << c.name;
         EXPECT_TRUE(made().empty()) << c.name;
-        if (QString::fromLatin1(c.name).startsWith(QLatin1String("damaged")) && !script.shown().isEmpty())
+        if (QString::fromLatin1(c.name).startsWith(QLatin1String("damaged")) && !script.shown().isEmpty()) {
             EXPECT_GT(script.shown().front().text.size(), QStringLiteral("外部ファイル読込に失敗しました。").size())
                 << "the control's reason follows: " << script.shown().front().text.toStdString();
+        }
     }
 }
 

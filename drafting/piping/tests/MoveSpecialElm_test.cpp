@@ -118,8 +118,9 @@ TEST_F(ReshapeElements, AFailedRegroupingDeletesWhatTheCallMade)
     EXPECT_EQ(members(name), before);
     const PwElements all = doc->AllElements();
     for (int i = 0; i < all.Count(); ++i)
-        if (all.Item(i).ElmNo() > endLabel && all.Item(i).Type() != mdlZsh::ElmGroupRecord)
+        if (all.Item(i).ElmNo() > endLabel && all.Item(i).Type() != mdlZsh::ElmGroupRecord) {
             EXPECT_TRUE(doc->IsDeleted(all.Item(i).ElmNo())) << all.Item(i).ElmNo();
+        }
 }
 
 TEST_F(ReshapeElements, TheDestinationCheck)

@@ -72,8 +72,9 @@ struct PipeCommand : SpecialDrawing {
         r.CMDID = number;
         r.Caption = caption;
         ASSERT_FALSE(mdlManageCommand::ExecuteCommand(r));
-        if (number == 1100 || number == 1101 || number == 1036)
+        if (number == 1100 || number == 1101 || number == 1036) {
             ASSERT_NE(strip(), nullptr);
+        }
     }
     static frmDrawSpartWt* strip() { return mdlOCXInfArea::WaterStrip(); }
     static bool click(double x, double y, short role = 1)

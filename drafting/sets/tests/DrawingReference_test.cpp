@@ -150,10 +150,12 @@ TEST_F(DrawingReference, UpperAndLowerFloorShownAndHiddenByFloor)
             }
             EXPECT_EQ(marker, skipped);
             const bool shows = k.number == clsCmdSWvisUp::Number || k.number == clsCmdSWvisDown::Number;
-            if (shows && !skipped)
+            if (shows && !skipped) {
                 EXPECT_GT(on.Count(), 0) << "the other floor is shown";
-            if (!shows && !skipped)
+            }
+            if (!shows && !skipped) {
                 EXPECT_EQ(on.Count(), 0);
+            }
         }
     }
     EXPECT_GE(plans, 2) << "the top and the lowest floor were both tried";

@@ -176,8 +176,9 @@ TEST_F(DrawingSave, SaveAsOverAnExistingFileAsksAndAFailureIsTold)
         PwDocument old;
         old.AddLine(0, 0, 5, 5);
         old.AddLine(5, 5, 0, 9);
-        if (c.answer)
+        if (c.answer) {
             ASSERT_TRUE(PwFile::SaveFile(old, c.file));
+        }
         script.clear();
         if (c.answer)
             script.answer(c.answer);

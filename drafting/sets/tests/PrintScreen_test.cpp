@@ -138,8 +138,9 @@ TEST_F(PrintScreen, CancelledEndChangesNothingAndCloseModesDecideWithoutAsking)
         bool kept;
     } cases[] = {{-1, false}, {1, true}};
     for (const Case& c : cases) {
-        if (tabs() != QStringList{QStringLiteral("A 1")})
+        if (tabs() != QStringList{QStringLiteral("A 1")}) {
             EXPECT_TRUE(run(clsCmdWCalcFrmOpen::Number));
+        }
         const int shown = int(script.shown().size());
         w->g_nSystemCloseMode = c.mode;
         EXPECT_TRUE(run(clsCmdSWFrmEnd::Number));

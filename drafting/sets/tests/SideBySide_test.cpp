@@ -79,8 +79,9 @@ TEST_F(SideBySide, ChosenDrawingsShowBesideTheCurrentOneAndNoneShowsItAlone)
     EXPECT_NEAR(shown[0]->width() + shown[1]->width(), shown[0]->parentWidget()->width(), 1) << "side by side";
     EXPECT_EQ(shown[0]->geometry().intersected(shown[1]->geometry()).width(), 0);
     EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
-    if (const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR"); !dir.isEmpty()) {
         EXPECT_TRUE(w->grab().save(dir + QStringLiteral("/side-by-side.png")));
+    }
 
     // With two windows, copying is the copy across drawing windows.
     ASSERT_FALSE(mdlManageCommand::ExecuteCommand(330));

@@ -54,8 +54,9 @@ TEST_F(DownloadPage, OnlyWebAddressesAreOpened)
         EXPECT_TRUE(mdlDwgConvert::LocateDwgConverter("DWGConverter", "TeighaFileConverter.exe").isEmpty());
         EXPECT_EQ(catcher.opened.size(), c.opens ? 1 : 0);
         ASSERT_EQ(script.shown().size(), c.opens ? 1 : 2);
-        if (!c.opens)
+        if (!c.opens) {
             EXPECT_TRUE(script.shown()[1].text.contains(QStringLiteral("http または https"))) << script.shown()[1].text.toStdString();
+        }
     }
     for (const char* s : schemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));

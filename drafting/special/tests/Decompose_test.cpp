@@ -82,8 +82,9 @@ TEST_F(Decompose, CoversCutWhatLiesBehindThemAndNothingSpecialRemains)
         EXPECT_TRUE(e.GetGroupData().isEmpty());
         EXPECT_TRUE(e.Visible()) << "invisible elements are gone";
         EXPECT_NE(short(e.GetUserAreaInt(0)), mdlZsh::PartMarkerMark) << "no marker stays";
-        if (e.Type() == mdlZsh::ElmLine)
+        if (e.Type() == mdlZsh::ElmLine) {
             EXPECT_EQ(layerOf(e.ElmNo()), 253);
+        }
     }
     EXPECT_TRUE(doc->IsDeleted(hidden));
     double x1, y1, x2, y2;

@@ -297,8 +297,9 @@ TEST_F(HiddenPipes, TwoRefreshesLeaveOneCoverPerPipeInFrontOfItsAxisBehindThePar
             EXPECT_LT(zc, doc->ElementByNo(axisOf(pipeName)).GetZOrder()) << "the cover lies in front of its pipe";
             const PwElements members = doc->ElementsOfGroup(p);
             for (int i = 0; i < members.Count(); ++i)
-                if (members.Item(i).Visible() && members.Item(i).Type() != mdlZsh::ElmGroupRecord)
+                if (members.Item(i).Visible() && members.Item(i).Type() != mdlZsh::ElmGroupRecord) {
                     EXPECT_LT(members.Item(i).GetZOrder(), zc) << "the part lies in front of the cover";
+                }
         }
         EXPECT_EQ(covers, (std::map<QString, int>{{a, 1}, {b, 1}})) << "round " << round;
     }

@@ -47,8 +47,9 @@ TEST_F(InputFrames, TwoCornersMakeAPlainFrameOnItsLayerInTheFrameColour)
     EXPECT_EQ(width, 2);
     int frameLayer = -1;
     bool a, v, s;
-    if (doc->GetLayerNameInfo(FrameLayerName, frameLayer, a, v, s))
+    if (doc->GetLayerNameInfo(FrameLayerName, frameLayer, a, v, s)) {
         EXPECT_EQ(layer, frameLayer);
+    }
 }
 
 TEST_F(InputFrames, KindsAndTexts)

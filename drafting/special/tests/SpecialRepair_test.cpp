@@ -112,8 +112,9 @@ TEST_F(Repair, BrokenGroupsGoAndOnlyTheFirstHiddenFixtureOfACommandIsLogged)
         EXPECT_EQ(exists(fixture), !row.hideFixture) << row.what;
         EXPECT_EQ(exists(pipeName), !row.hidePipe) << row.what;
         EXPECT_TRUE(exists(kept)) << row.what;
-        if (row.paintOnly)
+        if (row.paintOnly) {
             EXPECT_TRUE(doc->ElementsOfGroup(paint).Count() == 0) << row.what;
+        }
         if (row.logged) {
             const QStringList lines = logLines();
             ASSERT_EQ(lines.size(), 3) << "one entry for the first fixture only";

@@ -77,8 +77,9 @@ TEST_F(Runs, TableSelectsPipesByTheirEndsPartsByMarkersRisersByBase)
     for (const Row& row : rows)
         EXPECT_EQ(selectAt(row.x, row.y, row.kind), row.want) << row.x << " " << row.kind;
     for (int i = 0; i < SpecialTable().Count; ++i)
-        if (SpecialTable().Kinds[size_t(i)] == KindPipe)
+        if (SpecialTable().Kinds[size_t(i)] == KindPipe) {
             EXPECT_TRUE(SpecialTable().EndPoints[size_t(i)].X.empty()) << "no pipe points below filter 3";
+        }
     EXPECT_TRUE(doc->SelectedElements().Count() == 0);
 }
 

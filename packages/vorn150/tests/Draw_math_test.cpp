@@ -158,8 +158,9 @@ TEST(DrawMath, BezierRoots)
         ASSERT_EQ(n, c.inside) << c.a << " " << c.b << " " << c.c;
         int k = 0;
         for (double want : {c.a, c.b, c.c})
-            if (want >= 0 && want <= 1)
+            if (want >= 0 && want <= 1) {
                 EXPECT_NEAR(roots[k++], want, 0.005);
+            }
     }
 }
 

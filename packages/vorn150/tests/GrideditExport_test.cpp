@@ -129,8 +129,9 @@ TEST_F(ExportFixture, FailuresShowTheReasonThenTheInterruption)
         form.ExportEXCEL(form.Grid, name);
         const QList<psys::ShownMessage> shown = boxes.shown();
         ASSERT_EQ(shown.size(), 2) << row.what;
-        if (row.damaged)
+        if (row.damaged) {
             EXPECT_TRUE(shown[0].text.contains(QStringLiteral("bad.xlsx"))) << shown[0].text.toStdString();
+        }
         EXPECT_EQ(shown[1].text, QStringLiteral("中断されました"));
         EXPECT_EQ(shown[1].caption, QStringLiteral("Excel出力"));
     }

@@ -103,9 +103,10 @@ TEST_F(DecomposeLineTypeTest, PiecesRunInOrderAlongPolylinesArcsAndCircles)
             } else if (orig.type == pw::kPoly) {
                 EXPECT_EQ(e->g[0], 0);
             }
-            if (orig.type != pw::kPoly)
+            if (orig.type != pw::kPoly) {
                 for (int k : {0, 2})
                     EXPECT_NEAR(std::hypot(e->g[k] - orig.g[0], e->g[k + 1] - orig.g[1]), orig.g[2], 1e-9);
+            }
             first = false;
             x = e->g[2];
             y = e->g[3];

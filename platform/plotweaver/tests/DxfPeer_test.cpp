@@ -619,8 +619,9 @@ TEST_F(DxfPeerReads, OurExportAsAnotherLibraryReadsIt)
             best = d, red = i;
     }
     for (const QJsonValue& v : ents)
-        if (v.toObject().value(QLatin1String("solid")).toInt() == 1)
+        if (v.toObject().value(QLatin1String("solid")).toInt() == 1) {
             EXPECT_EQ(v.toObject().value(QLatin1String("color")).toInt(), red + 1);
+        }
     const QJsonObject layers = r.value(QLatin1String("layers")).toObject();
     EXPECT_FALSE(layers.value(QStringLiteral("非表示")).toObject().value(QLatin1String("on")).toBool());
     EXPECT_TRUE(layers.value(QStringLiteral("表示")).toObject().value(QLatin1String("on")).toBool());

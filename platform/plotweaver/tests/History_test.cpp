@@ -309,8 +309,9 @@ TEST(PwWindowCopy, EachKindIsCutAtTheBorder)
             EXPECT_TRUE(ax1 >= -1e-6 && ay1 >= -1e-6 && ax2 <= 10 + 1e-6 && ay2 <= 10 + 1e-6) << c.what;
         }
         EXPECT_EQ(types, c.types) << c.what;
-        if (c.sweepOrLength >= 0)
+        if (c.sweepOrLength >= 0) {
             EXPECT_NEAR(total, c.sweepOrLength, 1e-6) << c.what;
+        }
     }
 }
 

@@ -18,10 +18,12 @@ TEST(BuiltinLineTypes, NamesAndPatternsByNumber)
         EXPECT_EQ(name, QString::fromUtf8(names[i])) << i;
         // Chain lines carry one dot (一点) or two (二点) between their dashes.
         const int dashes = int(std::count_if(pitches.begin(), pitches.end(), [](int p) { return p > 0; }));
-        if (i >= 7 && i <= 9)
+        if (i >= 7 && i <= 9) {
             EXPECT_EQ(dashes, 2) << i;
-        if (i >= 10)
+        }
+        if (i >= 10) {
             EXPECT_EQ(dashes, 3) << i;
+        }
     }
 }
 

@@ -598,8 +598,9 @@ TEST(PwStore, RebuildFromRecordsGivesTheSameDump)
     a.GetGridMode(disp, snap);
     b.SetGridMode(disp, snap);
     for (int n = 1; n <= a.lastElmNo(); ++n)
-        if (const pw::Elm* e = a.elm(n))
+        if (const pw::Elm* e = a.elm(n)) {
             EXPECT_EQ(b.restoreElement(*e), n);
+        }
     b.reserveNumbers(a.lastElmNo());
     EXPECT_EQ(dumpDiff(b.dump(), a.dump()), "");
     EXPECT_EQ(b.GroupRecordElement(QStringLiteral("桝1")).ElmNo(), 1);
