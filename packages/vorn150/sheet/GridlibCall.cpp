@@ -3608,11 +3608,14 @@ bool TGridCalc::skippedEmptyGroupRest()
 // and the dot after it read as a number, which fails on the chain's line before anything after it
 // is read. The line ends crossed to it; -1 unless only literals and operators stand before the
 // chain, each line end after an operator, and the reading keeps well inside `room` levels.
-int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room)
+namespace {
+// gscDotAfterListBelow read afresh; needs: the levels the reading takes
+int dotLinesBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int& needs)
 {
     GscSkip k;
     gscParseSpanDotSkipExpr(u, from, keywordOf, calc, k);
-    if (k.dotFails <= from || k.rangeDepth > 0 || k.listFails >= 0 || k.openLines >= 0 || 2 + k.nest + k.dotNest + 4 > room)
+    needs = 2 + k.nest + k.dotNest + 4;
+    if (k.dotFails <= from || k.rangeDepth > 0 || k.listFails >= 0 || k.openLines >= 0)
         return -1;
     const QString& text = u.text;
     const int n = int(text.size());
@@ -3639,6 +3642,18 @@ int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* cal
         p = t.end;
     }
     return lines > 0 ? lines : -1;
+}
+} // namespace
+
+int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, uint64_t keywords, int room)
+{
+    GscUnit::DotBelow& d = u.dotsBelow[from];
+    if (!d.read || d.keywords != keywords) {
+        d.read = true;
+        d.keywords = keywords;
+        d.lines = dotLinesBelow(u, from, keywordOf, calc, d.needs);
+    }
+    return d.needs > room ? -1 : d.lines;
 }
 
 bool TGridCalc::compiledSkipValue()
@@ -3692,7 +3707,7 @@ bool TGridCalc::compiledSkipValue()
     };
     // "1 +\r\nSELF.CELLS(1, 2).TEXT": fails at the dot after the list, on the chain's line
     auto dotAfterListBelow = [&]() {
-        const int lines = gscDotAfterListBelow(u, sympos, &TGridCalc::keywordOf, this, kNestLimit - nesting);
+        const int lines = gscDotAfterListBelow(u, sympos, &TGridCalc::keywordOf, this, keywordStamp, kNestLimit - nesting);
         if (lines <= 0)
             return false;
         ownContext();

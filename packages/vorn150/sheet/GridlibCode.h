@@ -602,6 +602,16 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyAfterCallsExprs;
     // And by gscParseCallTakingNoneExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> takingNoneExprs;
+    // And by gscParseSpanCallsToNoneExpr (GridlibReturnOverLines.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> callsToNoneExprs;
+    // gscDotAfterListBelow's reading from a position: the line ends it crosses (-1: not that
+    // form) and the levels it needs, for the keywords it was read with
+    struct DotBelow {
+        bool read = false;
+        uint64_t keywords = 0;
+        int lines = -1, needs = 0;
+    };
+    std::unordered_map<int, DotBelow> dotsBelow;
     // And by gscParseEmptyBeforeDeepExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyBeforeDeepExprs;
     // And by gscParseListRestExpr (GridlibCall.cpp).
@@ -991,7 +1001,7 @@ bool gscParseHeldRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 bool gscParseHeldValueExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // "1 +\r\nSELF.CELLS(1, 2).TEXT" read skipping from `from`: the line ends crossed to the dot
 // after the chain's list, which fails there; -1 where it is not that form within `room` levels.
-int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int room);
+int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, uint64_t keywords, int room);
 // the same with calls in it (a then or break, never a comment, at pos)
 bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the same, its calls on any of its lines, one whose list crosses line ends made on its ")"'s line

@@ -42,8 +42,17 @@ bool openToken(const GscToken& t)
         if (f.end != pos || !(named || (gettype(symtype) == stValue && symtype != symRange
                                          && (f.kind == GscToken::Number || f.kind == GscToken::String))))
             return false;
-        GscExpr x;
-        if (!gscParseSpanCallsToNoneExpr(u, sympos, &TGridCalc::keywordOf, this, x) || !x.ok || x.firstType != symtype
+        std::shared_ptr<GscExpr>& slot = u.callsToNoneExprs[sympos];
+        if (!slot || slot->keywords != keywordStamp) {
+            auto parsed = std::make_shared<GscExpr>();
+            if (!gscParseSpanCallsToNoneExpr(u, sympos, &TGridCalc::keywordOf, this, *parsed))
+                parsed->ok = false;
+            parsed->keywords = keywordStamp;
+            slot = std::move(parsed);
+        }
+        const std::shared_ptr<GscExpr> keep = slot; // the map may grow while it runs
+        GscExpr& x = *keep;
+        if (!x.ok || x.firstType != symtype
             || x.firstEnd != pos || x.bare.size() != x.names.size() || nesting + x.nest > kNestLimit || readsFileHere(x))
             return false;
         if (named) {

@@ -4156,7 +4156,8 @@ bool TGridCalc::compiledSkipAssign()
         const TSymbol* e = t.kind == GscToken::Name ? getvarFolded(t.sym, t.folded, -1) : nullptr;
         if (t.kind == GscToken::Name && t.end == pos && keywordOf(this, t) == 0 && (!e || e->type == symVariable)
             && eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {
-            if (const int lines = gscDotAfterListBelow(u, eq.end, &TGridCalc::keywordOf, this, kNestLimit - nesting - 1); lines > 0) {
+            if (const int lines = gscDotAfterListBelow(u, eq.end, &TGridCalc::keywordOf, this, keywordStamp,
+                                                   kNestLimit - nesting - 1); lines > 0) {
                 ownContext();
                 resolved = nullptr;
                 line += lines;
