@@ -4703,9 +4703,11 @@ struct TGridCalc::SubRun {
     {
         for (const GscName& nm : x.names) {
             const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            // the last name, read once, is the operand the range clears: what it holds is never
+            // computed with, a range as well as a number
             if (!e || e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
                 || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
-                || e->valtype == symRange)
+                || (e->valtype == symRange && &nm != &x.names.back()))
                 return false;
         }
         return true;
