@@ -16,6 +16,9 @@
 #include <numeric>
 #include <optional>
 
+// a held rest with divisions before its line ends, each failing on its own line (GridlibParse.cpp)
+bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+
 namespace {
 
 using gscode::wordIs;
@@ -4185,12 +4188,17 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
         : parsedSlot(u.restRangeExprs[at], keywordStamp, [&](GscExpr& x) {
               return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x)
                      || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x)
-                     || gscParseRestRangeBelowExpr(u, at, &TGridCalc::keywordOf, this, x);
+                     || gscParseRestRangeBelowExpr(u, at, &TGridCalc::keywordOf, this, x)
+                     || gscParseRestDivExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
-    if (!keep->ok && shape == 0)
+    // divisions before the rest's line ends are taken after a group's close alone
+    const bool taken = keep->ok && (keep->divBack.empty() || shape == 1);
+    if (!taken && shape == 0)
         heldRestRangeFails(at);
-    if (!keep->ok && shape != 2)
+    if (!taken && shape != 2)
         return heldRestWithCalls(at, shape) || heldRestWithChains(at, shape);
+    if (!taken)
+        return false;
     GscExpr& x = *keep;
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
     // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
@@ -4220,7 +4228,7 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     int aboveLines = 0;
     const GscToken* above = nullptr;
     if (!bindNamesWithItems(x, ents)
-        && !(x.chains.empty() && bindFoundNowhere(x, ents)
+        && !(x.chains.empty() && x.divBack.empty() && bindFoundNowhere(x, ents)
              && (x.spanLines == 0 || gscNowhereOnLastLine(u, x, ents, &unboundEntry, at, x.spanLines)
                  || (above = nowhereAboveLastLine(u, x, ents, &unboundEntry, at, aboveLines)))))
         return false;

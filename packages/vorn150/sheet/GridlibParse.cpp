@@ -2775,6 +2775,87 @@ bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     return heldOperandIn(x);
 }
 
+bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "()) / 0 +\r\n$[n, 1]": divisions before the rest's line ends, each computed once the
+    // symbol after its divisor is read, on that symbol's line (divBack); ranges as
+    // gscParseRestRangeExpr takes them over line ends, two corners or four
+    x = GscExpr();
+    std::vector<std::pair<int, int>> lines;
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true, false,
+                         false, false, false, false, false, nullptr, false, false, false, false, &lines)
+        || lines.empty() || x.literals.empty() || !x.calls.empty() || !x.chains.empty()
+        || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
+               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty() || (g.count != 2 && g.count != 4);
+           })) {
+        x.ok = false;
+        return false;
+    }
+    // it crosses a line end (else the other rest forms take it). Where a range is first on a
+    // later line the reader's line there is not known here: taken only where a division by a
+    // literal zero, computed on the rest's first line, fails before anything below is read.
+    bool crosses = false, rangeBelow = false;
+    for (int p = pos, ends = 0; p < x.endPos;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p) {
+            x.ok = false;
+            return false;
+        }
+        if (t.kind == GscToken::LineEnd) {
+            crosses = true;
+            ++ends;
+        } else {
+            if (ends > 0 && t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("$["))
+                rangeBelow = true;
+            ends = 0;
+        }
+        p = t.end;
+    }
+    // the first division on the rest's first line that may fail: by a literal zero, the symbol
+    // after it on that line too (by digits not all zeros it never fails)
+    auto digits = [](const GscToken& d, bool point) {
+        int dots = 0;
+        for (const QChar ch : d.sym)
+            if (ch == QLatin1Char('.') && point)
+                ++dots;
+            else if (!ch.isDigit())
+                return false;
+        return !d.sym.isEmpty() && dots <= 1;
+    };
+    bool zeroFirst = false;
+    for (int p = pos; p < x.endPos;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p || t.kind == GscToken::LineEnd || t.end >= x.endPos)
+            break;
+        const bool divides = (t.kind == GscToken::Slash && gscode::charAt(unit.text, t.end) != QLatin1Char('/'))
+                             || (t.kind == GscToken::Other && t.type == stOperator && t.sym == QLatin1String("\\"))
+                             || (t.kind == GscToken::Name && gscode::wordIs(t, "mod"));
+        if (!divides) {
+            p = t.end;
+            continue;
+        }
+        const GscToken& d = unit.tokenAt(t.end);
+        if (d.end <= t.end || d.kind != GscToken::Number || d.end >= x.endPos)
+            break;
+        if (digits(d, false) && d.sym.toLongLong() != 0) {
+            p = d.end;
+            continue;
+        }
+        const GscToken& after = unit.tokenAt(d.end);
+        zeroFirst = digits(d, true) && d.sym.toDouble() == 0 && after.end > d.end && after.kind != GscToken::LineEnd
+                    && after.sym != QLatin1String("^");
+        break;
+    }
+    if (!crosses || (rangeBelow && !zeroFirst)) {
+        x.ok = false;
+        return false;
+    }
+    x.divBack.assign(x.nodes.size(), 0);
+    for (const auto& [node, at] : lines)
+        x.divBack[std::size_t(node)] = std::max(0, x.spanLines - at);
+    return heldOperandIn(x);
+}
+
 bool gscParseRestRangeBelowExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // the ")" ends its line: the line ends after it are the only ones the rest crosses, so what

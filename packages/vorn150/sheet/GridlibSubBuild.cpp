@@ -10,6 +10,10 @@
 #include <string>
 
 using namespace gscsub;
+
+// a held rest with divisions before its line ends, each failing on its own line (GridlibParse.cpp)
+bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+
 using gscode::charAt;
 using gscode::lastNameNode;
 using gscode::lineEndAt;
@@ -2720,6 +2724,9 @@ struct TGridCalc::SubBuild::Builder {
             else if (GscExpr y; gscParseRestRangeExpr(u, close, &TGridCalc::keywordOf, &c, y) && y.bare.empty()
                      && !y.emptyList)
                 end = y.endPos; // "()) & $[n, 1, 2]", "()) &\r\n$[n, 1]": ranges in the rest
+            else if (GscExpr d; gscParseRestDivExpr(u, close, &TGridCalc::keywordOf, &c, d) && d.bare.empty()
+                     && !d.emptyList)
+                end = d.endPos; // "()) / 0 +\r\n$[n, 1]": divisions before its line ends
             else
                 return groupCallRest(st, close);
             // run, the reader's line lags where a range follows line ends, which its skipped
