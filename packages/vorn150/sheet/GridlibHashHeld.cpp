@@ -185,8 +185,9 @@ bool lineEndValue(GscUnit& u, int v, GscKeywordOf keywordOf, void* calc, GscExpr
 // "x = #\r\n(k + 1) * 2": the "#" passes over the line end right after it, read raw, and the
 // value is the expression read from the symbol after that as from a value's start; its first
 // symbol's position, or -1. Numbers and signs before them there are read as gscParseHashHeld
-// says; a word read before an operand, an operator or a delimiter other than "(" are left as
-// the reader reads them.
+// says; a sign or a "not" before anything else is read as at a value's start ("- x"); an
+// operator word, another operator or a delimiter other than "(" are left as the reader reads
+// them.
 int lineEndValueAt(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
@@ -202,9 +203,12 @@ int lineEndValueAt(GscUnit& u, int at)
     if (t.end <= v)
         return -1;
     if (t.kind == GscToken::Other)
-        return t.type == stDelimiter && t.sym == QLatin1String("(") ? v : -1;
+        return (t.type == stDelimiter && t.sym == QLatin1String("("))
+                || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
+            ? v
+            : -1;
     if (t.kind == GscToken::Name)
-        return wordIn(t, {"and", "or", "xor", "mod", "div", "not"}) ? -1 : v;
+        return wordIn(t, {"and", "or", "xor", "mod", "div"}) ? -1 : v;
     return t.kind == GscToken::String ? v : -1;
 }
 
