@@ -185,8 +185,9 @@ bool lineEndValue(GscUnit& u, int v, GscKeywordOf keywordOf, void* calc, GscExpr
 // "x = #\r\n(k + 1) * 2": the "#" passes over the line end right after it, read raw, and the
 // value is the expression read from the symbol after that as from a value's start; its first
 // symbol's position, or -1. Numbers and signs before them there are read as gscParseHashHeld
-// says; a word read before an operand, an operator or a delimiter other than "(" are left as
-// the reader reads them.
+// says; a sign or a "not" before anything else is read as at a value's start ("- x"); an
+// operator word, another operator or a delimiter other than "(" are left as the reader reads
+// them.
 int lineEndValueAt(GscUnit& u, int at)
 {
     const int n = int(u.text.size());
@@ -202,9 +203,12 @@ int lineEndValueAt(GscUnit& u, int at)
     if (t.end <= v)
         return -1;
     if (t.kind == GscToken::Other)
-        return t.type == stDelimiter && t.sym == QLatin1String("(") ? v : -1;
+        return (t.type == stDelimiter && t.sym == QLatin1String("("))
+                || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
+            ? v
+            : -1;
     if (t.kind == GscToken::Name)
-        return wordIn(t, {"and", "or", "xor", "mod", "div", "not"}) ? -1 : v;
+        return wordIn(t, {"and", "or", "xor", "mod", "div"}) ? -1 : v;
     return t.kind == GscToken::String ? v : -1;
 }
 
@@ -315,6 +319,47 @@ bool TGridCalc::compiledHashHeld()
             || (e->type == symVariable && !gridProps.contains(e)
                 && (e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble || e->valtype == symString));
     };
+    // "w = #\r\n((( x )))" near the nesting limit: from v, the first "(" opening more than room
+    // groups is found before end, and what is read before it is literals, signs, operators that
+    // cannot fail and names of variables holding a plain value, none read with a list or a member
+    auto plainBeforeTooDeep = [&](int v, int end, int room) {
+        if (room < 0)
+            return true; // the value itself stands past the limit
+        int depth = 0;
+        for (int p = v; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                if (++depth > room)
+                    return true;
+            } else if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                --depth;
+            } else if (t.kind == GscToken::Name && !wordIn(t, {"not", "and", "or", "xor"})) {
+                if (wordIn(t, {"mod", "div"}) || keywordOf(this, t) != 0 || t.end >= end)
+                    return false;
+                if (const QChar c = u.text.at(t.end); c == QLatin1Char('(') || c == QLatin1Char('.'))
+                    return false;
+                const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+                if (!e || e->type != symVariable || gridProps.contains(e)
+                    || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble
+                         || e->valtype == symString))
+                    return false;
+            } else if (t.kind == GscToken::Name) {
+                // an operator word, which cannot fail
+            } else if (t.kind == GscToken::Other && t.type == stOperator) {
+                if (!(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
+                      || t.sym == QLatin1String("&") || t.sym == QLatin1String("^") || t.sym == QLatin1String("=")
+                      || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")))
+                    return false;
+            } else if (t.kind != GscToken::Number && t.kind != GscToken::String && t.kind != GscToken::TrueName
+                       && t.kind != GscToken::FalseName) {
+                return false;
+            }
+            p = t.end;
+        }
+        return false;
+    };
     GscHashHeld& h = u.hashHelds[sympos];
     if (!h.parsed) {
         h.parsed = true;
@@ -334,8 +379,13 @@ bool TGridCalc::compiledHashHeld()
             h.restExpr = std::move(r);
         }
         GscExpr& x = *h.restExpr;
-        // near the nesting limit the reader's own count is the one to follow
-        if (!x.ok || nesting + x.nest + 8 > kNestLimit)
+        if (!x.ok)
+            return false;
+        // the value is read a level deeper than the statement, each group in it one more (its
+        // nest counts both): one opening past the limit fails there, taken only where nothing
+        // read before it can fail
+        const bool tooDeep = nesting + x.nest > kNestLimit;
+        if (tooDeep && !plainBeforeTooDeep(v, x.endPos, kNestLimit - nesting - 1))
             return false;
         TSymbol* const e = ownEntry();
         if (!heldTarget(e))
@@ -357,6 +407,8 @@ bool TGridCalc::compiledHashHeld()
         {
             line += linesBeforeHash(u, t.end);
             GscDeeper nest(nesting);
+            if (tooDeep)
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
             pos = v;
             if (!x.names.empty()) {
                 ownContext();
