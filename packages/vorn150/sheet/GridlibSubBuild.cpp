@@ -1475,8 +1475,12 @@ struct TGridCalc::SubBuild::Builder {
     // line; not where its first line is read whole, nor too near the limit for that reading
     bool dotAfterListFails(Stmt& st, int at) const
     {
-        const GscToken& first = u.tokenAt(at);
-        if (first.end <= at || (first.kind != GscToken::Number && first.kind != GscToken::String))
+        // or by a sign before a literal ("-1 *\r\n…"), which the reader reads alike
+        const GscToken& sign = u.tokenAt(at);
+        const int lit = sign.kind == GscToken::Other && sign.type == stOperator && sign.sym == QLatin1String("-")
+                && sign.end > at && sign.end < n ? sign.end : at;
+        const GscToken& first = u.tokenAt(lit);
+        if (first.end <= lit || (first.kind != GscToken::Number && first.kind != GscToken::String))
             return false;
         GscSkip k;
         if (gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) && k.ok && !k.lists && k.rangeDepth == 0

@@ -57,13 +57,17 @@ TEST(GridlibDotAfterListInBlocks, AssignmentsRun)
 
 TEST(GridlibDotAfterListInBlocks, ValuesLedByALiteral)
 {
-    const std::string l5 = dotFailsOn(5), l7 = dotFailsOn(7);
+    const std::string l4 = dotFailsOn(4), l5 = dotFailsOn(5), l7 = dotFailsOn(7);
     const LocalGlobalRow rows[] = {
             {"g = SELF\r\nk = 1\r\nif 0 then\r\n1 / 0 +\r\ng.CELLS(1, 2).TEXT\r\nend\r\nk", "", l5.c_str()},
             {"g = SELF\r\nk = 1\r\nwhile 0\r\n'q' & 1 / 0 &\r\nSELF.CELLS(1, 2).TEXT\r\nwend\r\nk", "", l5.c_str()},
             {"g = SELF\r\nfor k = 1 to 0\r\n1 / 0 +\r\n2 +\r\nSELF.ROWS(k).HEIGHT\r\nnext\r\nk", "", l5.c_str()},
             {"g = SELF\r\nk = 1\r\nif k then\r\nk = 2\r\nelse\r\n1 / 0\r\n+ g.CELLS(1, 2).TEXT\r\nend\r\nk", "",
              l7.c_str()},
+            // a sign before the literal reads alike; a second sign fails where it stands
+            {"k = 1\r\nif 0 then\r\n-1 *\r\nSELF.CELLS(1, 2).TEXT\r\nend\r\nk", "", l4.c_str()},
+            {"k = 1\r\nif 0 then\r\n--1 +\r\nSELF.CELLS(1, 2).TEXT\r\nend\r\nk", "", "3行目 : 式の構文エラー"},
+            {"k = 1\r\nif k then\r\n-1 *\r\nSELF.CELLS(1, 2).TEXT\r\nend\r\nk", "1|integer", ""},
             // run, the division fails first, on its own line
             {"g = SELF\r\nk = 1\r\nif k then\r\n1 / 0 +\r\ng.CELLS(1, 2).TEXT\r\nend\r\nk", "",
              "4行目 : ゼロ除算エラー"},
@@ -86,6 +90,8 @@ TEST(GridlibDotAfterListInBlocks, InSubs)
                      "", l4.c_str()},
                     {"sub f(k As Variant)\r\ng = SELF\r\nif k then\r\n1 / 0 +\r\ng.CELLS(1, 2).TEXT\r\nend\r\nreturn 'z'\r\nend sub\r\nf(0) & '|' & f(1)",
                      "", l5.c_str()},
+                    {"sub f(n As Variant)\r\nwhile n > 0\r\nn = n - 1\r\n-1 / 0 *\r\n\r\nSELF.ROWS(1).HEIGHT\r\nwend\r\nreturn n\r\nend sub\r\nf(0) & '|' & f(2)",
+                     "", l6.c_str()},
                     // a Sub never called is passed over whole
                     {"sub f()\r\nx = 1 +\r\nSELF.CELLS(1, 2).TEXT\r\nend sub\r\n5", "5|integer", ""},
             },
@@ -109,6 +115,10 @@ TEST(GridlibDotAfterListInBlocks, StepLimits)
              "q|string", ""},
             {false, "g = SELF\r\nk = 1\r\nif 0 then\r\n1 / 0 +\r\ng.CELLS(1, 2).TEXT\r\nend\r\nk", "2 3 4", "", l5.c_str(),
              "", l5.c_str()},
+            {false, "k = 1\r\nif 0 then\r\n-1 *\r\nSELF.CELLS(1, 2).TEXT\r\nend\r\nk", "2 3", "", l4.c_str(), "",
+             l4.c_str()},
+            {false, "k = 1\r\nif k then\r\n-1 *\r\nSELF.CELLS(1, 2).TEXT\r\nend\r\nk", "2 3 6", "1|integer", "",
+             "1|integer", ""},
             {false, "g = SELF\r\nk = 1\r\nif k then\r\n1 / 0 +\r\ng.CELLS(1, 2).TEXT\r\nend\r\nk", "2 3 4", "",
              "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
             {false,
@@ -136,6 +146,7 @@ TEST(GridlibDotAfterListInBlocks, NearTheNestingLimit)
     const DeepRow rows[] = {
             {"k = 1\r\nif 0 then\r\nx = 1 +\r\n[[SELF.CELLS(1, 2).TEXT]]\r\nend\r\nk", 396, 4},
             {"k = 1\r\nif 0 then\r\n1 / 0 +\r\n[[SELF.CELLS(1, 2).TEXT]]\r\nend\r\nk", 396, 4},
+            {"k = 1\r\nif 0 then\r\n-1 *\r\n[[SELF.CELLS(1, 2).TEXT]]\r\nend\r\nk", 396, 4},
             {"sub f(n As Variant)\r\nfor i = 1 to n\r\nx = 'q' &\r\n[[SELF.CELLS(1, 2).TEXT]]\r\nnext\r\nend sub\r\nf(0)", 395, 4},
     };
     std::vector<std::string> scripts, errors;
