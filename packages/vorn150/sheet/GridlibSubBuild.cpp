@@ -1475,7 +1475,8 @@ struct TGridCalc::SubBuild::Builder {
     // line; not where its first line is read whole, nor too near the limit for that reading
     bool dotAfterListFails(Stmt& st, int at) const
     {
-        // or by a sign before a literal ("-1 *\r\n…"), which the reader reads alike
+        // or by a sign before a literal ("-1 *\r\n…"): the reader's own reading fails alike, at
+        // that dot, one step and no deeper than the literal's
         const GscToken& sign = u.tokenAt(at);
         const int lit = sign.kind == GscToken::Other && sign.type == stOperator && sign.sym == QLatin1String("-")
                 && sign.end > at && sign.end < n ? sign.end : at;
@@ -1495,7 +1496,8 @@ struct TGridCalc::SubBuild::Builder {
         listFails(st, 1, "'.' は数値ではありません");
         return true;
     }
-    // the same where no compiled form runs it: the reader runs it (compiled where it can)
+    // the same where its value is no expression the runner computes: the reader runs it
+    // (compiled where it can)
     bool dotAfterListLed(Stmt& st, int at) const
     {
         GscExpr x;
