@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -1461,6 +1462,81 @@ struct TGridCalc::SubBuild::Builder {
         dotHeldFrom(st, k);
         return true;
     }
+    // the value at `at` read as running it reads it, to where it ends (line ends after its
+    // chains, divisions above them)
+    bool dotListRunEnd(int at, GscExpr& x) const
+    {
+        if (gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            return x.endPos > at;
+        x = GscExpr();
+        if (gscParseSpanChainsExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            return x.endPos > at;
+        x = GscExpr();
+        return gscDivisionsBeforeChains(u, at, &TGridCalc::keywordOf, &c, x) && x.endPos > at;
+    }
+    // "1 / 0 +\r\ng.CELLS(1, 2).TEXT", led by a literal, read skipped (compiledSkipValue): one
+    // step, then the dot after the chain's list is read as a number, which fails on the chain's
+    // line; not where its first line is read whole, nor too near the limit for that reading
+    bool dotAfterListFails(Stmt& st, int at) const
+    {
+        // or by a sign before a literal ("-1 *\r\n…"): the reader's own reading fails alike, at
+        // that dot, one step and no deeper than the literal's
+        const GscToken& sign = u.tokenAt(at);
+        const int lit = sign.kind == GscToken::Other && sign.type == stOperator && sign.sym == QLatin1String("-")
+                && sign.end > at && sign.end < n ? sign.end : at;
+        const GscToken& first = u.tokenAt(lit);
+        if (first.end <= lit || (first.kind != GscToken::Number && first.kind != GscToken::String))
+            return false;
+        GscSkip k;
+        if (gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k) && k.ok && !k.lists && k.rangeDepth == 0
+            && k.lines == 0 && k.spanLines == 0 && k.endPos > at)
+            return false;
+        const int lines = gscDotAfterListBelow(u, at, &TGridCalc::keywordOf, &c, c.keywordStamp, INT_MAX);
+        if (lines <= 0)
+            return false;
+        st.skipNest = std::max(st.skipNest, u.dotsBelow[at].needs);
+        st.listDeep = 0;
+        st.listFailLines = lines;
+        listFails(st, 1, "'.' は数値ではありません");
+        return true;
+    }
+    // the same where its value is no expression the runner computes: the reader runs it
+    // (compiled where it can)
+    bool dotAfterListLed(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!dotListRunEnd(at, x))
+            return false;
+        byReader(st, x.endPos, -1);
+        st.spanLines = x.spanLines;
+        st.skipNames = true;
+        return dotAfterListFails(st, at);
+    }
+    // "x = 'q' &\r\nSELF.CELLS(1, 2).TEXT": the reader runs it (compiled where it can). Read
+    // skipped (compiledSkipAssign) it is one step, then the dot after the chain's list is read as
+    // a number, which fails on the chain's line; too near the limit for that reading, the reader's
+    bool dotAfterListAssign(Stmt& st, int at) const
+    {
+        const GscToken& t = u.tokenAt(at);
+        const GscToken& eq = u.tokenAt(t.end);
+        if (eq.end <= t.end || eq.type != stOperator || eq.sym != QLatin1String("="))
+            return false;
+        const int lines = gscDotAfterListBelow(u, eq.end, &TGridCalc::keywordOf, &c, c.keywordStamp, INT_MAX);
+        GscExpr x;
+        if (lines <= 0 || !dotListRunEnd(eq.end, x))
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.nextAt = x.endPos;
+        st.spanLines = x.spanLines;
+        st.skipNames = true;
+        // within the margin compiledSkipAssign keeps to
+        st.skipNest = u.dotsBelow[eq.end].needs + 1;
+        st.listDeep = 0;
+        st.listFailLines = lines;
+        listFails(st, 1, "'.' は数値ではありません");
+        return true;
+    }
     // "x = 1 +\r\nSELF.ROWCOUNT": a value going on over line ends, its chains read after the
     // last one (gscParseSpanMemberExpr). The reader runs it (compiled where it can); read
     // skipped it is one step where the skipped reading crosses the same line ends
@@ -1985,7 +2061,14 @@ struct TGridCalc::SubBuild::Builder {
             belowOk = false;
             return read;
         }
+        std::optional<Stmt> fresh;
+        if (!nameFirst && spans)
+            fresh = st;
         if (!statementExpr(st, at, nullptr, spans)) {
+            if (fresh && dotAfterListLed(*fresh, at)) {
+                st = std::move(*fresh);
+                return true;
+            }
             if (!beforeRange(st, at) && !divisionBeforeRange(st, at))
                 return false;
             st.kind = Stmt::Expr;
@@ -2008,6 +2091,8 @@ struct TGridCalc::SubBuild::Builder {
             if (!listPiecesSkipped(st, at, nameFirst, st.nextAt))
                 st.skipSteps = -1;
         }
+        if (st.skipSteps < 0 && !nameFirst && spans)
+            dotAfterListFails(st, at);
         if (listsBelowIn(*st.x))
             st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
         if (spans)
@@ -4084,6 +4169,8 @@ struct TGridCalc::SubBuild::Builder {
                     listFails(st, 1, why);
                     return true;
                 }
+                if (!oneLine && !x && dotAfterListAssign(st, at))
+                    return true;
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
                 if (!oneLine && !x && chainsBelowAssign(st, a, at))
