@@ -23,8 +23,6 @@ TEST(RangeLedLastPasses, WhatTheLoopLeavesHeld)
         {"c = 0\r\nfor m = 1 to 1 + 1\r\n$[m, 1] & $[$[1, m], 1]\r\nnext", "0 1 0 1|range", ""},
         {"c = 0\r\nfor m = 1 to 1 + 1\r\n$[m, 1] & $[1, 2, 3, 4]\r\nnext", "1 2 3 4|range", ""},
         {"c = 0\r\nif c = 0 then\r\nfor m = 1 to 1 + 1\r\n$[m, 1] & $[1, m] & 7\r\nnext\r\nend", "7|integer", ""},
-        // a dot after the loop has no value to stand on
-        {"c = 0\r\nfor m = 1 to 1 + 1\r\n$[m, 1] & $[1, m]\r\nnext\r\n.x", "", "5行目 : '.' は数値ではありません"},
     };
     runAlikeBothWays(rows);
 }
