@@ -3387,6 +3387,26 @@ bool gscParseHeldCallSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
     return heldSkip(unit, pos, keywordOf, calc, k, true);
 }
 
+// "] & $[1, m]" read skipping from a range's close: the value held going on over ranges whole on
+// their lines, each range's corners read as the reader reads them
+bool gscParseHeldRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscExpr x;
+    Reader r(unit, keywordOf, calc, x);
+    r.steps = &k.steps;
+    r.rangeSteps = true;
+    if (!readHeld(unit, pos, r) || r.expr() < 0 || r.finished < 0 || r.takes == 0)
+        return false;
+    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.rangeAt >= 0 || r.skippedCall || r.openRange >= 0
+        || r.quotesOpen != r.quotesTaken)
+        return false;
+    k.rangeDepth = r.rangeDepthNow;
+    k.lines = r.linesCrossed;
+    k.rangeDeeper = std::move(r.rangeDeeper);
+    return skipRead(r, x, k) && k.rangeDepth > 0;
+}
+
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();

@@ -26,6 +26,9 @@ using gscode::wordIs;
 // the value whose names found nowhere are each looked up on their own line (see unboundName)
 extern const GscExpr* gscLateOwnLine;
 
+// "] & $[1, m]" read skipping, its ranges' corners and all (GridlibParse.cpp)
+bool gscParseHeldRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+
 namespace {
 // the nesting one level out while it lives: a value read after its if, as the reader reads it
 struct OneLevelOut {
@@ -1402,12 +1405,34 @@ struct TGridCalc::SubRun {
     // its last pass read skipping from there; false: the reader reads it
     [[gnu::noinline]] bool skipHeldPass(const Stmt& st)
     {
-        if (!skipRest(st.heldPass, 0, false)) {
+        if (!heldRangesFit(st.heldPass[0]) || !skipRest(st.heldPass, 0, false)) {
             heldPassAt(st);
             return false;
         }
         c.line = base + st.closeLines;
         return true;
+    }
+    // "] & $[1, m]" read skipping: the later ranges' corners are read, each range then the
+    // operand, which the value held ends with (every count two or four, none logged); near the
+    // nesting limit the reader's. False where the reader reads the pass.
+    bool heldRangesFit(const Stmt& h)
+    {
+        if (h.kind != Stmt::Expr || !h.x || h.x->ranges.empty() || h.x->spanLines || !gscHeldLed(*h.x))
+            return true; // as any statement is read skipping
+        if (!h.heldSkip || h.heldSkip->keywords != c.keywordStamp) {
+            if (heldValue(h, h.at))
+                return true;
+            auto k = std::make_shared<GscSkip>();
+            if (!gscParseHeldRangedSkipExpr(c.unit(), h.at, &TGridCalc::keywordOf, &c, *k) || !k->ok
+                || k->endPos != h.x->endPos || k->lines != 0 || k->spanLines != 0 || k->lists || rangeFails(*k))
+                k->ok = false;
+            k->keywords = c.keywordStamp;
+            h.heldSkip = std::move(k);
+        }
+        const GscSkip& k = *h.heldSkip;
+        if (k.rangeDepth == 0)
+            return true;
+        return k.ok && !(LOGLEVEL & DM_CALC) && c.nesting + k.nest + 8 * (k.rangeDepth + 1) + 4 <= kNestLimit;
     }
     [[gnu::noinline]] PassEnd heldPassBody(const Stmt& st)
     {
