@@ -5342,7 +5342,7 @@ struct TGridCalc::SubRun {
         QString name, failure;
         if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 0, lines, name, &failure,
                              st.kind == Stmt::Expr ? 2 : 3)
-            && failure == QLatin1String("エラー：式の入れ子が深すぎます"))
+            && failure == QStringLiteral("エラー：式の入れ子が深すぎます"))
             failAtOnce(st, lines, QString(), failure);
     }
 
