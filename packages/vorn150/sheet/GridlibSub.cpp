@@ -5312,6 +5312,20 @@ struct TGridCalc::SubRun {
         return &x.calls[k];
     }
 
+    // the call leading a value of a return, an assignment or a statement standing alone, its "("
+    // straight after its name, with no chain, range or empty name in the value
+    const GscCall* leadCall(const Stmt& st) const
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return nullptr;
+        for (const GscCall& cl : x.calls)
+            if (cl.lead)
+                return cl.listBelow ? nullptr : &cl;
+        return nullptr;
+    }
+
     // "return t(n,\r\n1)", "y = t(n +\r\nnope)": the value led by a text or an array whose
     // list goes on over line ends. The reader reads the first index and fails at the first name
     // in it found nowhere, else at a "," after it, each on its own line; an index that may fail
@@ -5332,10 +5346,11 @@ struct TGridCalc::SubRun {
 
     // "y = t(((…(n)…)),\r\n1)" too deep for the compiled value: the value led by a text or an
     // array whose index opens groups straight after its "(" past the nesting limit. The reader
-    // fails at the group past it, before anything in the index is read.
+    // fails at the group past it, before anything in the index is read, so whether the list
+    // goes on over line ends after the groups ("y = t(((…(n)…)) + nope)") makes no difference.
     [[gnu::noinline]] void leadElementDeep(const Stmt& st)
     {
-        const GscCall* lead = leadListOverLines(st);
+        const GscCall* lead = leadCall(st);
         if (!lead || (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
             return;
         int lines = 0;
