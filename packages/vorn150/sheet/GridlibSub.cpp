@@ -5353,12 +5353,15 @@ struct TGridCalc::SubRun {
         const GscCall* lead = leadCall(st);
         if (!lead || (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
             return;
+        // Up to the limit the groups are read, their innermost holding one plain operand where
+        // it stands past the levels to spare, and the index then fails as where it fits
+        // ("return t(((…(n)…)),\r\n1)": the ")" wanted at the ",")
         int lines = 0;
         QString name, failure;
-        if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 0, lines, name, &failure,
-                             st.kind == Stmt::Expr ? 2 : 3)
-            && failure == QStringLiteral("エラー：式の入れ子が深すぎます"))
-            failAtOnce(st, lines, QString(), failure);
+        if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 4, lines, name, &failure,
+                             st.kind == Stmt::Expr ? 2 : 3))
+            failAtOnce(st, lines, failure.isEmpty() ? name : QString(),
+                       !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
     // "return g(n, // c\r\n+ nope)": the value led by a Sub's call whose argument starts with a
