@@ -5362,6 +5362,14 @@ struct TGridCalc::SubRun {
                              st.kind == Stmt::Expr ? 2 : 3))
             failAtOnce(st, lines, failure.isEmpty() ? name : QString(),
                        !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
+        // "y = g(((…(n)…)), nope)": a Sub's argument of groups, read as where the value fits
+        // (leadArgs), the group past the limit failing there
+        name.clear();
+        failure.clear();
+        if (argsCommentFails(st.kind, st.at, valueFrom(st), lead->name, 6, lines, name, failure,
+                             st.kind == Stmt::Expr ? 2 : 3))
+            failAtOnce(st, lines, failure.isEmpty() ? name : QString(),
+                       failure.isEmpty() ? QStringLiteral(")がありません") : failure);
     }
 
     // "return g(n, // c\r\n+ nope)": the value led by a Sub's call whose argument starts with a

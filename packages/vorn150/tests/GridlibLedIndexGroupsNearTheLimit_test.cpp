@@ -1,8 +1,9 @@
-// A value led by a text's index opened by groups straight after its "(", too deep for the
-// compiled value: "y = t(((…(n)…)) + nope)", "return t(((…(n)…)),\r\n1)". One level past the
-// limit the reader fails at the group past it, on the line of the symbol inside, however the
-// list goes on after the groups; at the last depth that reads, the index fails where it would
-// with room to spare. Local and global Subs, each run twice.
+// A value led by a text's index opened by groups straight after its "(", or by a Sub's call
+// whose argument is such groups, too deep for the compiled value: "y = t(((…(n)…)) + nope)",
+// "return t(((…(n)…)),\r\n1)", "y = g(((…(n)…)), nope)". One level past the limit the reader
+// fails at the group past it, on the line of the symbol inside, however the list goes on after
+// the groups; at the last depth that reads, the list fails where it would with room to spare.
+// Local and global Subs, each run twice.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,12 @@ struct Row {
     const char* defined = nullptr; // where the form defines a Sub: the second global run's error
 };
 
-void runRows(const std::vector<Row>& rows)
+void runRows(const std::vector<Row>& rows, const char* head = kText)
 {
     std::vector<std::string> scripts;
     scripts.reserve(rows.size());
     for (const Row& r : rows)
-        scripts.push_back(kText + nestedText(r.text, r.k));
+        scripts.push_back(head + nestedText(r.text, r.k));
     std::vector<TwoRunCase> cases;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
@@ -43,6 +44,10 @@ const char* const kDeep4 = "4行目 : エラー：式の入れ子が深すぎま
 const char* const kDeep5 = "5行目 : エラー：式の入れ子が深すぎます";
 const char* const kWanted4 = "4行目 : )がありません";
 const char* const kDefined = "4行目 : Sub：f は定義済です ";
+
+// h returns its argument, g its second; the form starts on line 8
+const char* const kSubs = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub g(a As Variant, b As Variant)\r\nreturn b\r\nend sub\r\n"
+                          "n = 1\r\n";
 
 } // namespace
 
@@ -99,4 +104,28 @@ TEST(LedIndexGroupsNearTheLimit, StepLimitBeforeTheFailure)
     runStepSweep({false, wanted.c_str(), "2 3 4 4", "", kWanted4, "", kWanted4});
     runStepSweep({false, inSub.c_str(), "2 3 4 7 5 5", "", kDeep5, "", kDeep5});
     runStepSweep({false, inLoop.c_str(), "2 3 4 4 4 5", "", kDeep5, "", kDeep5});
+}
+
+// a Sub's first or second argument of groups: read to the last depth, failing at a name found
+// nowhere after them; one deeper at the group past the limit
+TEST(LedIndexGroupsNearTheLimit, SubArgumentOfGroups)
+{
+    const char* defined = "1行目 : Sub：h は定義済です ";
+    const char* nowhere8 = "8行目 : エラー：nope は未定義です";
+    const char* deep8 = "8行目 : エラー：式の入れ子が深すぎます";
+    runRows({
+            {"y = g([[n]], nope)\r\ny", 397, "", nowhere8, defined},
+            {"y = g([[n]], nope)\r\ny", 398, "", deep8, defined},
+            {"return g([[n]], 2) & nope", 398, "", deep8, defined},
+            // line ends straight inside the deepest: the name, or the group past the limit, on
+            // the line of the symbol inside it
+            {"y = g([[\r\n\r\nn]], nope)\r\ny", 397, "", "10行目 : エラー：nope は未定義です", defined},
+            {"y = g([[\r\n\r\nn]], nope)\r\ny", 398, "", "10行目 : エラー：式の入れ子が深すぎます", defined},
+            {"y = g([[\r\n\r\nn]], nope)\r\ny", 399, "", deep8, defined},
+            {"y = g(n, [[\r\nnope]])\r\ny", 397, "", "9行目 : エラー：nope は未定義です", defined},
+            {"y = g(n, [[\r\nnope]])\r\ny", 398, "", "9行目 : エラー：式の入れ子が深すぎます", defined},
+            {"for i = 1 to 2\r\ny = g([[i]], nope)\r\nnext", 396, "", "9行目 : エラー：nope は未定義です", defined},
+            {"for i = 1 to 2\r\ny = g([[i]], nope)\r\nnext", 397, "", "9行目 : エラー：式の入れ子が深すぎます", defined},
+    },
+            kSubs);
 }
