@@ -5356,10 +5356,13 @@ struct TGridCalc::SubRun {
         // Up to the limit the groups are read, their innermost holding one plain operand where
         // it stands past the levels to spare, and the index then fails as where it fits
         // ("return t(((…(n)…)),\r\n1)": the ")" wanted at the ",")
+        // (the statement itself standing that deep leaves the reader no room for what follows the
+        // groups: only the group past the limit is known then)
         int lines = 0;
         QString name, failure;
         if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 4, lines, name, &failure,
-                             st.kind == Stmt::Expr ? 2 : 3))
+                             st.kind == Stmt::Expr ? 2 : 3)
+            && (c.nesting + 4 + 1 <= kNestLimit || failure == QStringLiteral("エラー：式の入れ子が深すぎます")))
             failAtOnce(st, lines, failure.isEmpty() ? name : QString(),
                        !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
         // "y = g(((…(n)…)), nope)": a Sub's argument of groups, read as where the value fits

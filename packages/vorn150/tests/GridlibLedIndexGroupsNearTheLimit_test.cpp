@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,4 +129,25 @@ TEST(LedIndexGroupsNearTheLimit, SubArgumentOfGroups)
             {"for i = 1 to 2\r\ny = g([[i]], nope)\r\nnext", 397, "", "9行目 : エラー：式の入れ子が深すぎます", defined},
     },
             kSubs);
+}
+
+// the statement itself near the limit (each goto out of the for reads on a level deeper): the
+// index reads as anywhere up to the last depth, then fails at its first symbol
+TEST(LedIndexGroupsNearTheLimit, StatementStandingNearTheLimit)
+{
+    auto looped = [](int passes, const char* value) {
+        return std::string(kText) + "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < " + std::to_string(passes)
+            + " then goto top\r\n" + value + "\r\nnext\r\nc";
+    };
+    const std::string hashFits = looped(397, "y = t(n # x ,\r\n1)"), hashPast = looped(398, "y = t(n # x ,\r\n1)");
+    const std::string groupFits = looped(396, "return t((n),\r\n1)"), groupPast = looped(397, "return t((n),\r\n1)");
+    const char* wanted = "9行目 : )がありません";
+    const char* deep = "9行目 : エラー：式の入れ子が深すぎます";
+    const char* again = "5行目 : label：top は定義済です ";
+    std::vector<TwoRunCase> cases;
+    for (const auto& [script, error] : {std::pair{&hashFits, wanted}, {&hashPast, deep}, {&groupFits, wanted}, {&groupPast, deep}}) {
+        cases.push_back({false, 64, 100000, script->c_str(), "", error, "", error});
+        cases.push_back({true, 64, 100000, script->c_str(), "", error, "", again});
+    }
+    runTwoRunCases(cases);
 }
