@@ -5339,6 +5339,20 @@ struct TGridCalc::SubRun {
         return &x.calls[k];
     }
 
+    // the call leading a value of a return, an assignment or a statement standing alone, its "("
+    // straight after its name, with no chain, range or empty name in the value
+    const GscCall* leadCall(const Stmt& st) const
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return nullptr;
+        for (const GscCall& cl : x.calls)
+            if (cl.lead)
+                return cl.listBelow ? nullptr : &cl;
+        return nullptr;
+    }
+
     // "return t(n,\r\n1)", "y = t(n +\r\nnope)": the value led by a text or an array whose
     // list goes on over line ends. The reader reads the first index and fails at the first name
     // in it found nowhere, else at a "," after it, each on its own line; an index that may fail
@@ -5359,18 +5373,33 @@ struct TGridCalc::SubRun {
 
     // "y = t(((…(n)…)),\r\n1)" too deep for the compiled value: the value led by a text or an
     // array whose index opens groups straight after its "(" past the nesting limit. The reader
-    // fails at the group past it, before anything in the index is read.
+    // fails at the group past it, before anything in the index is read, so whether the list
+    // goes on over line ends after the groups ("y = t(((…(n)…)) + nope)") makes no difference.
     [[gnu::noinline]] void leadElementDeep(const Stmt& st)
     {
-        const GscCall* lead = leadListOverLines(st);
+        const GscCall* lead = leadCall(st);
         if (!lead || (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
             return;
+        // Up to the limit the groups are read, their innermost holding one plain operand where
+        // it stands past the levels to spare, and the index then fails as where it fits
+        // ("return t(((…(n)…)),\r\n1)": the ")" wanted at the ",")
+        // (the statement itself standing that deep leaves the reader no room for what follows the
+        // groups: only the group past the limit is known then)
         int lines = 0;
         QString name, failure;
-        if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 0, lines, name, &failure,
+        if (elementListFails(st.kind, st.at, valueFrom(st), lead->name, 4, lines, name, &failure,
                              st.kind == Stmt::Expr ? 2 : 3)
-            && failure == QLatin1String("エラー：式の入れ子が深すぎます"))
-            failAtOnce(st, lines, QString(), failure);
+            && (c.nesting + 4 + 1 <= kNestLimit || failure == QStringLiteral("エラー：式の入れ子が深すぎます")))
+            failAtOnce(st, lines, failure.isEmpty() ? name : QString(),
+                       !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
+        // "y = g(((…(n)…)), nope)": a Sub's argument of groups, read as where the value fits
+        // (leadArgs), the group past the limit failing there
+        name.clear();
+        failure.clear();
+        if (argsCommentFails(st.kind, st.at, valueFrom(st), lead->name, 6, lines, name, failure,
+                             st.kind == Stmt::Expr ? 2 : 3))
+            failAtOnce(st, lines, failure.isEmpty() ? name : QString(),
+                       failure.isEmpty() ? QStringLiteral(")がありません") : failure);
     }
 
     // "return g(n, // c\r\n+ nope)": the value led by a Sub's call whose argument starts with a

@@ -522,7 +522,8 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (!gscOpensPast(u, from, kNestLimit, n))
             return false;
-        // closed on its line, or left open to the text's end
+        // closed on its line, or left open: the reader reads nothing past the group that fails,
+        // so what it would have read after the line as inside the groups is never read
         const int end = lineRest(from);
         int open = 0;
         for (int p = at; p < end;) {
@@ -535,7 +536,7 @@ struct TGridCalc::SubBuild::Builder {
                 --open;
             p = t.end;
         }
-        if (open != 0 && !(open > 0 && end >= n))
+        if (open < 0)
             return false;
         byReader(st, end, 1);
         st.skipKeeps = true;
