@@ -91,9 +91,13 @@ public:
                 // of lines knowing nothing of such a line end
                 // ("true" and "false" are passed over as any name is: only read as an operand are
                 // they numbers)
-                if (numAt->kind == GscToken::LineEnd || numAt->kind == GscToken::BadNumber || numAt->type == stNumber
-                    || numAt->end <= pos || numAt->end >= n)
+                // read skipping, a line end passed over is taken too: the reading is then kept
+                // only where it fails before its statement ends (hashLine), the line uncounted
+                const bool lineOver = numAt->kind == GscToken::LineEnd && steps;
+                if ((numAt->kind == GscToken::LineEnd && !lineOver) || numAt->kind == GscToken::BadNumber
+                    || numAt->type == stNumber || numAt->end <= pos || numAt->end >= n)
                     return false;
+                hashLine = hashLine || lineOver;
                 numAt = &unit.tokenAt(numAt->end);
                 if (numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName) {
                     // read as the number it names
@@ -1437,6 +1441,9 @@ public:
     int openRange = -1;
     std::vector<int> grouped; // nodes read as groups "( )"
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
+    // a "#" has passed over a line end, which the reader never counts: every later line it
+    // names stands one short, so only a reading failing in this statement is kept
+    bool hashLine = false;
     bool dots = false;   // read skipping, names take members after dots
     bool dotsBelow = false; // and a name taking them may stand on a line after an operator
     bool dotted = false; // a dot has been read: the context is the value held there
@@ -3052,6 +3059,8 @@ bool failedAtList(const Reader& r, GscSkip& k)
 // what a skipped reading leaves, once read
 bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 {
+    if (r.hashLine)
+        return false;
     k.literals = std::move(x.literals);
     k.endPos = r.lastTaken;
     k.nest = x.nest;
@@ -3498,7 +3507,7 @@ bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
             return false;
         if (e.expr() < 0)
             return chainsBelow ? false : failedAtList(e, k);
-        if (e.finished < 0 || e.lastTaken < headEnd || (chainsBelow && (e.listLines || e.rangeAt >= 0)))
+        if (e.finished < 0 || e.lastTaken < headEnd || e.hashLine || (chainsBelow && (e.listLines || e.rangeAt >= 0)))
             return false;
         k.spanLines = e.spanLines;
         r.type = e.type;
@@ -3511,7 +3520,7 @@ bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
             r.dotNest = e.dotNest;
         }
     }
-    if (r.finished < 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
+    if (r.finished < 0 || r.hashLine || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
         return false;
     k.dotFails = r.dotFails;
     k.dotNest = r.dotNest;
