@@ -1532,9 +1532,28 @@ public:
     }
     // the symbol held ends a group or a skipped call's arguments short of their ")": a list
     // after a value ends them at its "(" (no class is known skipping), where the reader fails
+    // a plain name, a number or a text held on a later line than the operand before it: the
+    // reader passes the line ends, counting them, and reads it as it would on the same line
+    bool operandBelow() const
+    {
+        if (!lineBefore || !usable || comment || rangeAt >= 0 || dotFails >= 0)
+            return false;
+        const int n = int(unit.text.size());
+        int s = start;
+        while (s < n && unit.tokenAt(s).kind == GscToken::LineEnd && unit.tokenAt(s).end > s)
+            s = unit.tokenAt(s).end;
+        if (s >= n)
+            return false;
+        const GscToken& t = unit.tokenAt(s);
+        if (t.kind == GscToken::Name)
+            return (uint32_t(type) & 0xFF000000u) == uint32_t(stName);
+        return lit >= 0
+            && (t.kind == GscToken::Number || (t.kind == GscToken::String && !t.sym.startsWith(QLatin1Char(')'))));
+    }
     void listFailed(bool group)
     {
-        if (steps && (operandAfter() || (type == stDelimiter && sym == QLatin1String("("))) && !lineBefore && listFails < 0) {
+        if (steps && listFails < 0
+            && (((operandAfter() || (type == stDelimiter && sym == QLatin1String("("))) && !lineBefore) || operandBelow())) {
             listFails = lastTaken;
             listNest = x.nest;
             listGroup = group;

@@ -1924,6 +1924,12 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             hash = u.tokenAt(p).kind == GscToken::Hash ? u.tokenAt(p).end : -1;
         }
+        // the symbol it fails at may stand below the operand before it, the line ends counted
+        int below = 0;
+        for (int p = fails; !dot && p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p;
+             p = u.tokenAt(p).end)
+            ++below;
+        st.listFailLines = below;
         st.skipNest = std::max(st.skipNest, 2 + (dot ? k.dotNest : k.listNest) + 2 + 1);
         // the depth is known for a list's failure; a dot's keeps the reader's past skipNest
         st.listDeep = dot ? 0 : k.listReaderNest;
