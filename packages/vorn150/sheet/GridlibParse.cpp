@@ -1530,8 +1530,6 @@ public:
             return name ? (uint32_t(type) & 0xFF000000u) == uint32_t(stName) : lit >= 0 && type == stNumber;
         return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
     }
-    // the symbol held ends a group or a skipped call's arguments short of their ")": a list
-    // after a value ends them at its "(" (no class is known skipping), where the reader fails
     // a plain name, a number or a text held on a later line than the operand before it: the
     // reader passes the line ends, counting them, and reads it as it would on the same line
     bool operandBelow() const
@@ -1550,6 +1548,8 @@ public:
         return lit >= 0
             && (t.kind == GscToken::Number || (t.kind == GscToken::String && !t.sym.startsWith(QLatin1Char(')'))));
     }
+    // the symbol held ends a group or a skipped call's arguments short of their ")": a list
+    // after a value ends them at its "(" (no class is known skipping), where the reader fails
     void listFailed(bool group)
     {
         if (steps && listFails < 0
