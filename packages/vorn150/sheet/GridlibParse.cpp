@@ -91,9 +91,13 @@ public:
                 // of lines knowing nothing of such a line end
                 // ("true" and "false" are passed over as any name is: only read as an operand are
                 // they numbers)
-                if (numAt->kind == GscToken::LineEnd || numAt->kind == GscToken::BadNumber || numAt->type == stNumber
-                    || numAt->end <= pos || numAt->end >= n)
+                // read skipping, a line end passed over is taken too: the reading is then kept
+                // only where it fails before its statement ends (hashLine), the line uncounted
+                const bool lineOver = numAt->kind == GscToken::LineEnd && steps;
+                if ((numAt->kind == GscToken::LineEnd && !lineOver) || numAt->kind == GscToken::BadNumber
+                    || numAt->type == stNumber || numAt->end <= pos || numAt->end >= n)
                     return false;
+                hashLine = hashLine || lineOver;
                 numAt = &unit.tokenAt(numAt->end);
                 if (numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName) {
                     // read as the number it names
@@ -1437,6 +1441,9 @@ public:
     int openRange = -1;
     std::vector<int> grouped; // nodes read as groups "( )"
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
+    // a "#" has passed over a line end, which the reader never counts: every later line it
+    // names stands one short, so only a reading failing in this statement is kept
+    bool hashLine = false;
     bool dots = false;   // read skipping, names take members after dots
     bool dotsBelow = false; // and a name taking them may stand on a line after an operator
     bool dotted = false; // a dot has been read: the context is the value held there
@@ -1523,11 +1530,30 @@ public:
             return name ? (uint32_t(type) & 0xFF000000u) == uint32_t(stName) : lit >= 0 && type == stNumber;
         return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
     }
+    // a plain name, a number or a text held on a later line than the operand before it: the
+    // reader passes the line ends, counting them, and reads it as it would on the same line
+    bool operandBelow() const
+    {
+        if (!lineBefore || !usable || comment || rangeAt >= 0 || dotFails >= 0)
+            return false;
+        const int n = int(unit.text.size());
+        int s = start;
+        while (s < n && unit.tokenAt(s).kind == GscToken::LineEnd && unit.tokenAt(s).end > s)
+            s = unit.tokenAt(s).end;
+        if (s >= n)
+            return false;
+        const GscToken& t = unit.tokenAt(s);
+        if (t.kind == GscToken::Name)
+            return (uint32_t(type) & 0xFF000000u) == uint32_t(stName);
+        return lit >= 0
+            && (t.kind == GscToken::Number || (t.kind == GscToken::String && !t.sym.startsWith(QLatin1Char(')'))));
+    }
     // the symbol held ends a group or a skipped call's arguments short of their ")": a list
     // after a value ends them at its "(" (no class is known skipping), where the reader fails
     void listFailed(bool group)
     {
-        if (steps && (operandAfter() || (type == stDelimiter && sym == QLatin1String("("))) && !lineBefore && listFails < 0) {
+        if (steps && listFails < 0
+            && (((operandAfter() || (type == stDelimiter && sym == QLatin1String("("))) && !lineBefore) || operandBelow())) {
             listFails = lastTaken;
             listNest = x.nest;
             listGroup = group;
@@ -3133,6 +3159,8 @@ bool failedAtList(const Reader& r, GscSkip& k)
 // what a skipped reading leaves, once read
 bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 {
+    if (r.hashLine)
+        return false;
     k.literals = std::move(x.literals);
     k.endPos = r.lastTaken;
     k.nest = x.nest;
@@ -3599,7 +3627,7 @@ bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
             return false;
         if (e.expr() < 0)
             return chainsBelow ? false : failedAtList(e, k);
-        if (e.finished < 0 || e.lastTaken < headEnd || (chainsBelow && (e.listLines || e.rangeAt >= 0)))
+        if (e.finished < 0 || e.lastTaken < headEnd || e.hashLine || (chainsBelow && (e.listLines || e.rangeAt >= 0)))
             return false;
         k.spanLines = e.spanLines;
         r.type = e.type;
@@ -3612,7 +3640,7 @@ bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
             r.dotNest = e.dotNest;
         }
     }
-    if (r.finished < 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
+    if (r.finished < 0 || r.hashLine || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
         return false;
     k.dotFails = r.dotFails;
     k.dotNest = r.dotNest;

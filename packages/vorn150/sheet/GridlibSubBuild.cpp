@@ -1999,9 +1999,18 @@ struct TGridCalc::SubBuild::Builder {
         const int fails = dot ? k.dotFails : k.listFails;
         if (fails < 0)
             return false;
-        for (int p = at; p < fails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
-            if (u.tokenAt(p).kind == GscToken::LineEnd)
+        // (a line end a "#" passes over the reader never counts)
+        for (int p = at, hash = -1; p < fails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1) {
+            if (u.tokenAt(p).kind == GscToken::LineEnd && hash != p)
                 return false;
+            hash = u.tokenAt(p).kind == GscToken::Hash ? u.tokenAt(p).end : -1;
+        }
+        // the symbol it fails at may stand below the operand before it, the line ends counted
+        int below = 0;
+        for (int p = fails; !dot && p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p;
+             p = u.tokenAt(p).end)
+            ++below;
+        st.listFailLines = below;
         st.skipNest = std::max(st.skipNest, 2 + (dot ? k.dotNest : k.listNest) + 2 + 1);
         // the depth is known for a list's failure; a dot's keeps the reader's past skipNest
         st.listDeep = dot ? 0 : k.listReaderNest;

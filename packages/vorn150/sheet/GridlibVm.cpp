@@ -4015,8 +4015,14 @@ bool TGridCalc::compiledSkippedReturn()
             return;
         p = t.end;
     }
+    // the symbol it ends at may stand on a later line: the reader counts the line ends before it
+    int below = 0;
+    for (int p = k->listFails; p < text.size() && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p;
+         p = u.tokenAt(p).end)
+        ++below;
     ownContext();
     resolved = nullptr;
+    line += below;
     error(k->listGroup ? QStringLiteral("')'がありません") : QStringLiteral(")がありません"));
 }
 
