@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -275,20 +276,33 @@ uint64_t frameLabelStamp(uint64_t calc, uint64_t from, int depth, const QString&
 }
 } // namespace
 
+// decl is one name as the declaration reader reads it, nothing before or after it
+static bool loneName(const QString& decl)
+{
+    if (decl.isEmpty() || Dgridlib::ISNUMBER(decl.at(0)) || Dgridlib::dsymcheck(decl))
+        return false;
+    return std::none_of(decl.begin(), decl.end(), [](QChar c) { return c.isNull(); });
+}
+
 TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
 {
     TSymbol s;
     s.type = kind;
     s.decl = decl;
-    {
+    if (loneName(decl)) {
+        // a name alone, as a variable is declared on its first assignment (in a Sub, on every
+        // call): no header to read, a Variant
+        s.name = decl;
+        s.valtype = symVariant;
+    } else {
         const QChar* p = decl.constData();
         QString first;
         Dgridlib::dsymget(p, first);
         s.name = first;
+        TSymbolTable tmp;
+        setparamtype(&tmp, decl);
+        s.valtype = tmp[0].type;
     }
-    TSymbolTable tmp;
-    setparamtype(&tmp, decl);
-    s.valtype = tmp[0].type;
     TSymbolTable* target = (!globaldef && tableFlag == 0 && locals) ? locals : &symbols;
     for (const TSymbol& e : *target) {
         // texts of different lengths never fold to the same

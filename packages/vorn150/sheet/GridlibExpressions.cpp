@@ -1,6 +1,7 @@
 // Expressions, name resolution, assignment and member properties.
 #include "Gridlib.h"
 #include "GridlibCode.h"
+#include "GridlibCopy.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildForm.h"
@@ -483,7 +484,7 @@ void TGridCalc::loadsym(const TSymbol* entry)
 {
     if (!entry)
         return;
-    current = *entry;
+    gscode::copySymbol(current, *entry);
     current.type = entry->valtype;
 }
 
@@ -542,13 +543,8 @@ void TGridCalc::savesym(TSymbol* target, bool props)
     }
     if (context.index >= 0)
         return;
-    const TSymbolType keepType = target->type;
-    const QString keepName = target->name;
-    const QString keepDecl = target->decl;
-    *target = current;
-    target->type = keepType;
-    target->name = keepName;
-    target->decl = keepDecl;
+    // the target keeps its kind, name and declaration
+    gscode::copyValue(*target, current);
     target->valtype = T;
     if (props)
         writeprop();

@@ -7648,10 +7648,11 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         // the target read first, as a name is read
         calcOwnContext(c);
-        copyString(c.current.name, st.target.name);
         if (target) {
-            c.loadsym(target);
+            c.loadsym(target); // the name read with it
             c.current.index = -1;
+        } else {
+            copyString(c.current.name, st.target.name);
         }
         // a value over line ends (holding calls) is computed on its last line
         c.line += st.spanLines;
