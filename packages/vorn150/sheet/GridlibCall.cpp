@@ -16,9 +16,6 @@
 #include <numeric>
 #include <optional>
 
-// a held rest with divisions before its line ends, each failing on its own line (GridlibParse.cpp)
-bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
-
 namespace {
 
 using gscode::wordIs;

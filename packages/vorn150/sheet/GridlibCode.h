@@ -900,6 +900,8 @@ bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ")\r\n+ $[1, 2]": the ranges' rest on the line below the ")", nothing else read before it
 bool gscParseRestRangeBelowExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with divisions before its line ends, each failing on its own line.
+bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same read skipping: the ")" an empty operand, nothing held read from it.
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
 // the same on its line with members' dots in it (") + g.CELL(1, i)")
@@ -907,6 +909,8 @@ bool gscParseRestDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest = false);
 bool gscParseRangedSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest);
+// "] & $[1, m]" read skipping from a range's close, its ranges' corners and all
+bool gscParseHeldRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // Read skipping, a range-led value going on over line ends after an operator whose later range
 // of a wrong count closes before the first of them: it fails at that "]", on its first line.
 bool gscParseRestCountFailsAbove(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);

@@ -26,9 +26,6 @@ using gscode::wordIs;
 // the value whose names found nowhere are each looked up on their own line (see unboundName)
 extern const GscExpr* gscLateOwnLine;
 
-// "] & $[1, m]" read skipping, its ranges' corners and all (GridlibParse.cpp)
-bool gscParseHeldRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
-
 namespace {
 // the nesting one level out while it lives: a value read after its if, as the reader reads it
 struct OneLevelOut {

@@ -12,9 +12,6 @@
 
 using namespace gscsub;
 
-// a held rest with divisions before its line ends, each failing on its own line (GridlibParse.cpp)
-bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
-
 using gscode::charAt;
 using gscode::lastNameNode;
 using gscode::lineEndAt;
