@@ -9,33 +9,11 @@
 
 namespace {
 
-struct Form {
-    const char* body;
-    const char* value;
-    const char* error;
-};
-
-// each body after head; sub: the first Sub the head defines (with global Subs the second run
-// fails there), none where it defines none
-void runForms(const char* head, const std::vector<Form>& forms, const char* sub = nullptr)
-{
-    std::vector<std::string> scripts;
-    for (const Form& f : forms)
-        scripts.push_back(std::string(head) + f.body);
-    std::vector<LocalGlobalRow> rows;
-    for (std::size_t i = 0; i < forms.size(); ++i)
-        rows.push_back({scripts[i].c_str(), forms[i].value, forms[i].error});
-    if (sub)
-        runLocalAndGlobal(rows, sub);
-    else
-        runAlikeBothWays(rows);
-}
-
 constexpr const char* kText = "t = 'abcdef'\r\nn = 2\r\nk = 1\r\n";
 
 TEST(HashLineEndsInSkippedLists, TextIndexEndsBelowTheHash)
 {
-    runForms(kText, {
+    runHeadedForms(kText, {
         {"if k = 2 then\r\ny = t(n #\r\n1)\r\nend if\r\nk", "", "5行目 : )がありません"},
         {"if k = 2 then\r\ny = t(n #\r\nx 1)\r\nend if\r\nk", "", "5行目 : )がありません"},
         {"if k = 2 then\r\ny = t(n #\r\nx y)\r\nend if\r\nk", "", "5行目 : )がありません"},
@@ -61,7 +39,7 @@ constexpr const char* kSubs = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub
 
 TEST(HashLineEndsInSkippedLists, SubArgumentEndsBelowTheHash)
 {
-    runForms(kSubs, {
+    runHeadedForms(kSubs, {
         {"if n = 2 then\r\ny = h(n #\r\n1)\r\nend if\r\nn", "", "10行目 : )がありません"},
         {"if n = 2 then\r\ny = h(n #\r\nx)\r\nend if\r\nn", "", "10行目 : )がありません"},
         {"if n = 2 then\r\ny = h(n #\r\nx + 1)\r\nend if\r\ny = nope\r\nn", "", "10行目 : )がありません"},

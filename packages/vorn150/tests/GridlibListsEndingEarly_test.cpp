@@ -8,35 +8,11 @@
 
 namespace {
 
-struct Form {
-    const char* body;
-    const char* value;
-    const char* error;
-};
-
-// each body after head, run twice with local and with global Subs; sub: the first Sub the head
-// defines (its second global run fails there), none where it defines none
-void runForms(const char* head, const std::vector<Form>& forms, const char* sub = nullptr)
-{
-    std::vector<std::string> scripts;
-    for (const Form& f : forms)
-        scripts.push_back(std::string(head) + f.body);
-    const std::string defined = sub ? std::string("1行目 : Sub：") + sub + " は定義済です " : std::string();
-    std::vector<TwoRunCase> rows;
-    for (bool global : {false, true})
-        for (std::size_t i = 0; i < forms.size(); ++i) {
-            const bool again = global && sub;
-            rows.push_back({global, 64, 100000, scripts[i].c_str(), forms[i].value, forms[i].error,
-                            again ? "" : forms[i].value, again ? defined.c_str() : forms[i].error});
-        }
-    runTwoRunCases(rows);
-}
-
 constexpr const char* kText = "t = 'abcdef'\r\nn = 2\r\nk = 1\r\n";
 
 TEST(ListsEndingEarly, IndexEndsAtTheSymbolAHashStandsFor)
 {
-    runForms(kText, {
+    runHeadedForms(kText, {
         // a number after "#", or a literal, a name, a line end or the text's end after the
         // symbol it passes over: the ")" wanted on the statement's line, line ends uncounted
         {"y = t(n # 1)\r\ny", "", "4行目 : )がありません"},
@@ -64,7 +40,7 @@ TEST(ListsEndingEarly, IndexEndsAtTheSymbolAHashStandsFor)
 
 TEST(ListsEndingEarly, IndexEndingAtAHashReadSkipping)
 {
-    runForms(kText, {
+    runHeadedForms(kText, {
         {"if k = 2 then\r\ny = t(n # 1)\r\nend if\r\nk", "", "5行目 : )がありません"},
         {"if k = 2 then\r\ny = t(n # x y)\r\nend if\r\nk", "", "5行目 : )がありません"},
         {"if k = 2 then\r\ny = t(n # x true)\r\nend if\r\nk", "", "5行目 : )がありません"},
@@ -112,7 +88,7 @@ constexpr const char* kSubs = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub
 
 TEST(ListsEndingEarly, SubCalledWithAnEmptyFirstArgument)
 {
-    runForms(kSubs, {
+    runHeadedForms(kSubs, {
         // the call's ")" wanted at the symbol past the "," and the line ends after it
         {"y = h(, 1)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
         {"y = h(,\r\n1)\r\ny", "", "12行目 : h：関数呼び出しに')'がありません"},
@@ -152,7 +128,7 @@ TEST(ListsEndingEarly, SubCalledWithAnEmptyFirstArgument)
 
 TEST(ListsEndingEarly, SubArgumentEndingAtTheSymbolAHashStandsFor)
 {
-    runForms(kSubs, {
+    runHeadedForms(kSubs, {
         {"y = h(n # 1)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
         {"y = h(n #\r\n1)\r\ny", "", "11行目 : h：関数呼び出しに')'がありません"},
         {"return g(n, n # x n)\r\ny", "", "11行目 : g：関数呼び出しに')'がありません"},
@@ -166,7 +142,7 @@ TEST(ListsEndingEarly, SubArgumentEndingAtTheSymbolAHashStandsFor)
 
 TEST(ListsEndingEarly, SubArgumentEndingAtAHashReadSkipping)
 {
-    runForms(kSubs, {
+    runHeadedForms(kSubs, {
         {"if n = 2 then\r\ny = h(n # 1)\r\nend if\r\nn", "", "12行目 : )がありません"},
         {"if n = 2 then\r\nreturn g(n, n # x n)\r\nend if\r\nn", "", "12行目 : )がありません"},
         {"if n = 2 then\r\ny = h(n # x)\r\nend if\r\nn", "1|integer", ""},

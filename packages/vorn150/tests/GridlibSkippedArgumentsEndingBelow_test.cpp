@@ -11,22 +11,10 @@ namespace {
 constexpr const char* kHead = "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub g(a As Variant, b As Variant)\r\nreturn b\r\nend sub\r\n"
                               "t = 'abc'\r\nn = 1\r\nx = 0\r\n";
 
-struct Form {
-    const char* body;
-    const char* value;
-    const char* error;
-};
-
 // each body after kHead, run twice with local and with global Subs
-void runForms(const std::vector<Form>& forms)
+void runForms(const std::vector<HeadedForm>& forms)
 {
-    std::vector<std::string> scripts;
-    for (const Form& f : forms)
-        scripts.push_back(std::string(kHead) + f.body);
-    std::vector<LocalGlobalRow> rows;
-    for (std::size_t i = 0; i < forms.size(); ++i)
-        rows.push_back({scripts[i].c_str(), forms[i].value, forms[i].error});
-    runLocalAndGlobal(rows, "h");
+    runHeadedForms(kHead, forms, "h");
 }
 
 TEST(SkippedArgumentsEndingBelow, FailOnTheLineOfTheSymbolBelow)

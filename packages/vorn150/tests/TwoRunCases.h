@@ -172,6 +172,29 @@ void runAlikeBothWays(const Rows& rows)
     runTwoRunCases(cases);
 }
 
+// A table's body after the head its rows share, and what each run gives.
+struct HeadedForm {
+    const char* body;
+    const char* value;
+    const char* error;
+};
+
+// Each body after head, run twice with local and with global Subs; sub: the first Sub the head
+// defines (with global Subs the second run fails there), none where it defines none.
+inline void runHeadedForms(const std::string& head, const std::vector<HeadedForm>& forms, const char* sub = nullptr)
+{
+    std::vector<std::string> scripts;
+    for (const HeadedForm& f : forms)
+        scripts.push_back(head + f.body);
+    std::vector<LocalGlobalRow> rows;
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        rows.push_back({scripts[i].c_str(), forms[i].value, forms[i].error});
+    if (sub)
+        runLocalAndGlobal(rows, sub);
+    else
+        runAlikeBothWays(rows);
+}
+
 // A script run under each step limit from 1 on: at the n-th limit the step limit's error names
 // the n-th line of `lines`; past them the script ends as the last four say.
 struct StepSweep {
