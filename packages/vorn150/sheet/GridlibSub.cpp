@@ -267,12 +267,21 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
+    // the reader on the name read from at (blanks before it)
+    bool atName(int at) const
+    {
+        int p = at;
+        while (p < c.sympos && (c.text.at(p) == QLatin1Char(' ') || c.text.at(p) == QLatin1Char('\t')))
+            ++p;
+        return p == c.sympos && c.sympos >= 0 && c.sympos < c.text.size() && c.pos == c.unit().tokenAt(at).end;
+    }
+
     // "s = s - 1" the reader stands at, as its statement reads it: a step, one deeper, then
     // compiledAssign, the forms before it taking none (Stmt::plainAssign) where the target is
     // no Sub or built-in; false when it does not take it (the step and the nesting as they were)
     bool plainAssignRuns(const Stmt& st)
     {
-        if (c.skip || c.operandReady || c.keywordStamp != stamp || SDEBUG == 4 || c.sympos != st.at
+        if (c.skip || c.operandReady || c.keywordStamp != stamp || SDEBUG == 4 || !atName(st.at)
             || gscode::charAt(c.text, c.pos) != QLatin1Char('='))
             return false;
         TSymbol* target;

@@ -196,11 +196,11 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // "s = s - 1", "s = 0": a name, "=", then names, numbers and strings between binary
-    // operators, its line's end where the value ends (end), and a word no operator next. No
-    // group, list, sign, comment or literal leading an operator: the forms the reader's statement
-    // tries before compiledAssign (a name leading a value, signs meeting, a group left open, deep
-    // groups, a skipped return) take none of it; the one left, a Sub or a built-in as the
-    // target, is looked at as it runs (SubRun::plainAssignRuns)
+    // operators, ending (at end) at a keyword, or at its line's end with a word no operator next.
+    // No group, list, sign, comment or literal leading an operator: the forms the reader's
+    // statement tries before compiledAssign (a name leading a value, signs meeting, a group left
+    // open, deep groups, a skipped return) take none of it; the one left, a Sub or a built-in as
+    // the target, is looked at as it runs (SubRun::plainAssignRuns)
     bool plainAssignAt(int at, int end) const
     {
         auto word = [](const GscToken& t) {
@@ -242,6 +242,10 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
                 break;
             }
+            // "i = 1 to n": ended by a word no expression goes on with
+            if (const TSymbolType k = op.kind == GscToken::Name ? TGridCalc::keywordOf(&c, op) : 0;
+                k != 0 && k != TSymbolType(-1) && op.type != stOperator && !word(op))
+                return p == end;
             if (op.end <= p || !binary(op))
                 return false;
             p = op.end;

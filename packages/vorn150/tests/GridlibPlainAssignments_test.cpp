@@ -1,7 +1,8 @@
 // Assignments of names, numbers and strings between operators in a Sub's body, run by the
 // assignment's compiled form without the forms tried before it: a Sub or a built-in as the
-// target, values going on over line ends, errors inside the call, recursion and the call depth,
-// a file run from the call, and the step limit striking in the calls.
+// target, values going on over line ends or ended by a word (a for's head, a one-line if's
+// parts), errors inside the call, recursion and the call depth, a file run from the call, and
+// the step limit striking in the calls.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,31 @@ TEST(PlainAssignments, Recursion)
     });
 }
 
+TEST(PlainAssignments, EndedByAWord)
+{
+    const char* const subTarget = "sub g\r\nreturn 2\r\nend sub\r\nsub w(a As Variant, b As Variant)\r\nreturn a\r\n"
+                                  "end sub\r\nsub f(k As Variant)\r\ns = 0\r\nfor w = 1 to 3\r\ns = s + 1\r\nnext\r\n"
+                                  "return s\r\nend sub\r\nf(3)";
+    const char* const stepped = "sub f(k As Variant)\r\ns = 0\r\nfor i = k - 1 to k + 2 step 2\r\ns = s + i\r\nnext\r\n"
+                                "return s\r\nend sub\r\nf(3)";
+    const char* const nowhere = "sub f(k As Variant)\r\ns = 0\r\nfor i = nope to 3\r\ns = s + i\r\nnext\r\nreturn s\r\n"
+                                "end sub\r\nf(3)";
+    const char* const parts = "sub f(k As Variant)\r\nif k > 1 then s = k * 2 else s = k / 0\r\nreturn s\r\nend sub\r\n";
+    const std::string bothParts = std::string(parts) + "f(3) + f(2)";
+    const std::string elseFails = std::string(parts) + "f(1)";
+    const char* const stray = "sub f(k As Variant)\r\ns = k then\r\nreturn s\r\nend sub\r\nf(1)";
+    const char* const wantsList = "9行目 : w：関数呼び出しに'('がありません";
+    runTwoRunCases({
+        {false, 64, 100000, subTarget, "", wantsList, "", wantsList},
+        {true, 64, 100000, subTarget, "", wantsList, "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, stepped, "6|integer", "", "6|integer", ""},
+        {false, 64, 100000, nowhere, "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, bothParts.c_str(), "10|double", "", "10|double", ""},
+        {false, 64, 100000, elseFails.c_str(), "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, stray, "1|integer", "", "1|integer", ""},
+    });
+}
+
 TEST(PlainAssignments, StepLimitInTheCalls)
 {
     runStepSweep({false,
@@ -80,6 +106,12 @@ TEST(PlainAssignments, StepLimitInTheCalls)
     runStepSweep({false, "sub g\r\nreturn 1\r\nend sub\r\nsub f(k As Variant)\r\ns = k\r\ng = s\r\nreturn s\r\nend sub\r\nf(2)",
                   "4 9 5 6 2 2", "", "7行目 : g variant に integerは 代入できません", "",
                   "7行目 : g variant に integerは 代入できません"});
+    runStepSweep({false, "sub f(k As Variant)\r\ns = 0\r\nfor i = k - 1 to k + 2 step 2\r\ns = s + i\r\nnext\r\nreturn s\r\n"
+                  "end sub\r\nf(3)",
+                  "8 2 3 3 3 3 4 5 4 5 4 6 6", "6|integer", "", "6|integer", ""});
+    runStepSweep({false, "sub f(k As Variant)\r\nif k > 1 then s = k * 2 else s = k / 0\r\nreturn s\r\nend sub\r\n"
+                  "f(3) + f(2)",
+                  "5 2 2 2 3 3 2 2 2 3 3", "10|double", "", "10|double", ""});
 }
 
 } // namespace
