@@ -262,8 +262,46 @@ struct TGridCalc::SubRun {
             return subDefinition(st);
         if (st.insert && st.insertThen >= 0)
             return insertRead(st);
-        c.statement();
+        if (!(st.plainAssign && plainAssignRuns(st)))
+            c.statement();
         return goOn(st);
+    }
+
+    // the reader on the name read from at (blanks before it)
+    bool atName(int at) const
+    {
+        int p = at;
+        while (p < c.sympos && (c.text.at(p) == QLatin1Char(' ') || c.text.at(p) == QLatin1Char('\t')))
+            ++p;
+        return p == c.sympos && c.sympos >= 0 && c.sympos < c.text.size() && c.pos == c.unit().tokenAt(at).end;
+    }
+
+    // "s = s - 1" the reader stands at, as its statement reads it: a step, one deeper, then
+    // compiledAssign, the forms before it taking none (Stmt::plainAssign) where the target is
+    // no Sub or built-in; false when it does not take it (the step and the nesting as they were)
+    bool plainAssignRuns(const Stmt& st)
+    {
+        if (c.skip || c.operandReady || c.keywordStamp != stamp || SDEBUG == 4 || !atName(st.at)
+            || gscode::charAt(c.text, c.pos) != QLatin1Char('='))
+            return false;
+        TSymbol* target;
+        if (c.seenHere(st.plainSeen)) {
+            target = st.plainSeen.entry;
+        } else {
+            const GscToken& t = c.unit().tokenAt(st.at);
+            target = c.getvarFolded(t.sym, t.folded, -1);
+            c.remember(st.plainSeen, target);
+        }
+        if (target && target->type == symFunction)
+            return false;
+        c.countStep();
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (c.compiledAssign())
+            return true;
+        --c.steps;
+        return false;
     }
 
     // an insert with a block, read by the reader: each row runs the block, or reads it skipping,

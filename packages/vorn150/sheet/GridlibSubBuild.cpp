@@ -197,6 +197,77 @@ struct TGridCalc::SubBuild::Builder {
         st.skipFails = true;
         return true;
     }
+    // "s = s - 1", "s = 0": a name, "=", then names, numbers and strings between binary
+    // operators, ending (at end) at a keyword, or at its line's end with a word no operator next.
+    // No group, list, sign, comment or literal leading an operator: the forms the reader's
+    // statement tries before compiledAssign (a name leading a value, signs meeting, a group left
+    // open, deep groups, a skipped return) take none of it; the one left, a Sub or a built-in as
+    // the target, is looked at as it runs (SubRun::plainAssignRuns)
+    bool plainAssignAt(int at, int end) const
+    {
+        auto word = [](const GscToken& t) {
+            return wordIs(t, "and") || wordIs(t, "or") || wordIs(t, "xor") || wordIs(t, "not") || wordIs(t, "mod");
+        };
+        auto name = [&](const GscToken& t) {
+            return t.kind == GscToken::Name && t.type == stName && !word(t) && TGridCalc::keywordOf(&c, t) == 0;
+        };
+        auto binary = [&](const GscToken& t) {
+            if (t.kind == GscToken::Name)
+                return wordIs(t, "mod") || wordIs(t, "and") || wordIs(t, "or") || wordIs(t, "xor");
+            if (t.kind == GscToken::Slash)
+                return !(t.end < n && u.text.at(t.end) == QLatin1Char('/'));
+            return t.kind == GscToken::Other && t.type == stOperator && t.sym.size() == 1
+                && QStringView(u"+-*\\^&<>=").contains(t.sym.at(0));
+        };
+        if (at >= n || !name(u.tokenAt(at)))
+            return false;
+        const GscToken& eq = u.tokenAt(u.tokenAt(at).end);
+        if (u.tokenAt(at).end >= n || eq.end <= u.tokenAt(at).end || eq.kind != GscToken::Other || eq.type != stOperator
+            || eq.sym != QLatin1String("="))
+            return false;
+        int lines = 0;
+        if (assignedGroupAt(u, at, lines) >= 0 || gscGroupLeads(u, at))
+            return false;
+        int p = eq.end;
+        for (;;) {
+            if (p >= n)
+                return false;
+            const GscToken& o = u.tokenAt(p);
+            if (o.end <= p || !(o.kind == GscToken::Number || o.kind == GscToken::String || name(o)))
+                return false;
+            p = o.end;
+            if (p >= n)
+                return false;
+            const GscToken& op = u.tokenAt(p);
+            if (op.kind == GscToken::LineEnd) {
+                if (p != end)
+                    return false;
+                break;
+            }
+            // "i = 1 to n": ended by a word no expression goes on with
+            if (const TSymbolType k = op.kind == GscToken::Name ? TGridCalc::keywordOf(&c, op) : 0;
+                k != 0 && k != TSymbolType(-1) && op.type != stOperator && !word(op))
+                return p == end;
+            if (op.end <= p || !binary(op))
+                return false;
+            p = op.end;
+        }
+        // blank line ends only, as the reader reads on over them
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
+            const GscToken& le = u.tokenAt(p);
+            if (le.end <= p)
+                return false;
+            for (int i = p; i < le.end; ++i)
+                if (const QChar ch = u.text.at(i); ch != QLatin1Char(' ') && ch != QLatin1Char('\t')
+                    && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+                    return false;
+            p = le.end;
+        }
+        if (p >= n)
+            return false;
+        const GscToken& w = u.tokenAt(p);
+        return w.end > p && w.kind == GscToken::Name && w.type != stOperator && !word(w);
+    }
     // run, a value whose groups open after plain names and literals only, on its line: no
     // operator before them divides (which would compute and may fail). How many open on the
     // line is kept: run, they fail where that passes the room left at the nesting then
@@ -4155,6 +4226,7 @@ struct TGridCalc::SubBuild::Builder {
                         st.loneValue = true;
                     } else {
                         deepRunAfterPlain(st, a.exprStart, 2);
+                        st.plainAssign = st.kind == Stmt::Reader && plainAssignAt(at, st.nextAt);
                     }
                     return true;
                 }

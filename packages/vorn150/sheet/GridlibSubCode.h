@@ -113,6 +113,10 @@ struct Stmt {
     int8_t topCond = 0, bottomCond = 0;
     // an assignment: its target's entry as last found, whatever it is, while the scope stands
     mutable GscSeen targetSeen;
+    // "s = s - 1" the reader runs: none of the forms its statement tries before compiledAssign
+    // takes it (Builder::plainAssignAt), unless the target is a Sub or a built-in
+    bool plainAssign = false;
+    mutable GscSeen plainSeen;
     // -- run with the reader still on the caller's text: whether it can be (-1: not yet known),
     // the steps it may count and how deep a part of it read skipping goes
     mutable int8_t offText = -1;
