@@ -119,7 +119,7 @@ bool copySewer(frmDrawSpartSw* s, PanelState& st)
     double v = 0;
     const QString name = s->imtSspName->text();
     const short put = short(s->cmbSspPut->currentIndex());
-    const short storm = s->lblSkind->text() == QLatin1String("雨水") ? 1 : 0;
+    const short storm = s->lblSkind->text() == QStringLiteral("雨水") ? 1 : 0;
     if (isPartKind(st.Kind)) {
         auto& p = st.Part;
         p.PartName = name;

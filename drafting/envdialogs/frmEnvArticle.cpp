@@ -945,7 +945,7 @@ void frmEnvArticle::StoreDefaultDrawSettings()
             mdlWorkFile::DrawAttrRecord& rec = recs[r];
             rec.Name.clear();
             const QString d = g->item(r, 1)->text(), p = g->item(r, 2)->text();
-            rec.Drawing = d == QLatin1String("立面") ? 1 : 0;
+            rec.Drawing = d == QStringLiteral("立面") ? 1 : 0;
             static const QStringList places{QStringLiteral("新設"), QStringLiteral("既設"), QStringLiteral("撤去"), QStringLiteral("本管")};
             rec.Placement = int(places.indexOf(p));
             rec.Colour = g->item(r, 3)->data(Qt::UserRole).toInt();

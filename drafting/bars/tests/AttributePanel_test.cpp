@@ -41,6 +41,25 @@ TEST_F(AttributePanel, SumpDepthReachesTheRecordWithoutTheMudPit)
     EXPECT_EQ(Recorder::count(EvtValue), 1);
 }
 
+// The sewer strip's kind label decides the record's sewer kind, for a part and for a pipe.
+TEST_F(AttributePanel, SewerKindFollowsTheKindLabel)
+{
+    run();
+    for (short kind : {4, 7}) {
+        ASSERT_TRUE(OpenPipeAttributePanel(kind));
+        ASSERT_TRUE(ConfigurePipeAttributePanel(kind, true, true));
+        frmDrawSpartSw* s = SewerStrip();
+        ASSERT_NE(s, nullptr);
+        for (auto [label, sewer] : {std::pair<const char*, short>{"雨水", 1}, {"汚水", 0}}) {
+            s->lblSkind->setText(QString::fromUtf8(label));
+            ASSERT_TRUE(CheckPipeAttributePanel());
+            const auto& st = AttributePanelState();
+            EXPECT_EQ(kind == 4 ? st.Part.SewerKind : st.Pipe.SewerKind, sewer) << kind << label;
+        }
+        ResetPipeAttributePanel(-1);
+    }
+}
+
 TEST_F(AttributePanel, NonNumericFieldStopsTheCopyWithoutAnEvent)
 {
     run();

@@ -373,8 +373,8 @@ TEST_F(EnvArticle, RefusedOnProfileAndPrintDrawings)
     EXPECT_FALSE(opened);
 }
 
-// The default grids show the work kind's rows; a chosen colour reaches the record on 確定, and a
-// cancelled line-type picker leaves the record as it was.
+// The default grids show the work kind's rows; a chosen colour reaches the record on 確定, a
+// cancelled line-type picker leaves the record as it was, and 立面 rows stay 立面.
 TEST_F(EnvArticle, DefaultGridsEditTheWorkRecord)
 {
     auto& pipes = mdlWorkFile::Current().Work[0].DefPipe;
@@ -405,6 +405,10 @@ TEST_F(EnvArticle, DefaultGridsEditTheWorkRecord)
     EXPECT_TRUE(cancelledLineType);
     EXPECT_EQ(pipes[2].Colour, 5);
     EXPECT_EQ(pipes[9].LineType, lineType);
+    // the fixed drawing and placement columns go back into every record as they stand
+    EXPECT_EQ(pipes[4].Drawing, 1);
+    EXPECT_EQ(pipes[11].Drawing, 0);
+    EXPECT_EQ(pipes[11].Placement, 3);
 }
 
 // The unique grids: an empty grid has one row to add with; a new ordinary entry stays ahead of
