@@ -133,9 +133,10 @@ bool clsCmdAdjustCapcut::DivideElement(double value)
         if (a0 > a1)
             a1 += 360;
         const double step = (a1 - a0) / n;
-        for (int i = 1; ok && i <= n; ++i)
+        for (int i = 1; ok && i <= n; ++i) {
             made.push_back(d.AddArc2(cx, cy, r, a0 + step * (i - 1), a0 + step * i));
             ok = made.back() > 0;
+        }
     } else {
         ok = false;
     }

@@ -151,7 +151,7 @@ bool clsCmdEditCopyClipPast::PasteAtPoint(double x, double y)
             m = d.GetUpdatedElmNo(m, group, made);
             made.resize(size_t(std::max(0, std::min(m, int(made.size())))));
             m = int(made.size());
-            for (int no : made)            d.PopAttr();
+            d.PopAttr();
             mdlClipLayerFile::NameUnnamedLayers(d);
             d.PushAttr();
             if (m > 0) {
@@ -181,7 +181,7 @@ bool clsCmdEditCopyClipPast::PasteAtPoint(double x, double y)
                     mdlSelmPartUpkeep::CopyElementsToDrawing(count, made, int(groups.size()), groups, kinds, pw, pw,
                                                              pasteKind_);
                 }
-                for (int no : made)                result = true;
+                result = true;
             }
         }
     } catch (...) {

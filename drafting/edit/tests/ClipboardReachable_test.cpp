@@ -54,4 +54,30 @@ TEST_F(ClipboardReachable, TheEditMenuStartsTheClipboardPictureAndPopCommands)
     mdlManageCommand::CancelAllCommands();
 }
 
+// A paste of several figures leaves the drawing's attributes as it found them: the current ones
+// and what the caller pushed before it.
+TEST_F(ClipboardReachable, PasteKeepsTheCallersAttributes)
+{
+    std::multimap<QString, QAction*> items;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu() && a->text().startsWith(QStringLiteral("編集")))
+            collect(a->menu(), items);
+    const auto paste = items.find(QStringLiteral("平面貼り付け"));
+    ASSERT_NE(paste, items.end());
+    pw->ClipboardCopy(2, {lineOn(0, 0, 0, 10, 0), lineOn(0, 0, 5, 10, 5)}, 0, 0);
+    const size_t before = doc->DrawElements().numbers().size();
+    doc->LineColor(3);
+    doc->PushAttr();
+    doc->LineColor(5);
+    mdlManageCommand::CancelAllCommands();
+    paste->second->trigger();
+    QCoreApplication::processEvents();
+    mdlManageCommand::SendEventAction(EvtButtonDown, QString(), 0, BtnLeft, 40, 40);
+    mdlManageCommand::CancelAllCommands();
+    EXPECT_EQ(doc->DrawElements().numbers().size(), before + 2);
+    EXPECT_EQ(doc->LineColor(), 5);
+    doc->PopAttr();
+    EXPECT_EQ(doc->LineColor(), 3);
+}
+
 }  // namespace
