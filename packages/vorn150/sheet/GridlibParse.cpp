@@ -2194,23 +2194,30 @@ void crossedCallLines(GscExpr& x)
 }
 } // namespace
 
-bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+namespace {
+// A value whose calls go on over line ends, each call made on the line its ")" is read on;
+// listed: a list read where its call stands, as one after an index ("COLSTRINGS(1)(2)").
+bool spanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool listed)
 {
-    // "g(n +\r\n1) * 2": the reader calls it once its ")" is read, on that line; a call among
-    // its arguments on one line runs on that line, as the reader reads it there
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true)
-          && x.spanLines > 0 && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
-          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
-        x.ok = false;
-        return false;
-    }
     bool crossed = false;
-    if (!callsOnTheirLines(x, false, crossed) || !crossed) {
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, listed, nullptr, 0, true)
+          && x.spanLines > 0 && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root) && callsOnTheirLines(x, listed, crossed)
+          && crossed
+          && (!listed || std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& cl) { return cl.listed; })))) {
         x.ok = false;
         return false;
     }
     crossedCallLines(x);
     return true;
+}
+} // namespace
+
+bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "g(n +\r\n1) * 2": the reader calls it once its ")" is read, on that line; a call among
+    // its arguments on one line runs on that line, as the reader reads it there
+    return spanArgsExpr(unit, pos, keywordOf, calc, x, false);
 }
 
 namespace {
@@ -2414,20 +2421,7 @@ bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
 {
     // "a = LEN(COLSTRINGS(1)(2)\r\n)": the reader reads the list where the call stands, then
     // crosses the line ends to the outer call's ")"
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, true, nullptr, 0, true)
-          && x.spanLines > 0 && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
-          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
-        x.ok = false;
-        return false;
-    }
-    bool crossed = false;
-    if (!callsOnTheirLines(x, true, crossed) || !crossed
-        || std::none_of(x.calls.begin(), x.calls.end(), [](const GscCall& cl) { return cl.listed; })) {
-        x.ok = false;
-        return false;
-    }
-    crossedCallLines(x);
-    return true;
+    return spanArgsExpr(unit, pos, keywordOf, calc, x, true);
 }
 
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -32,6 +32,18 @@ std::string deepInSkipped(int k, const std::string& assign = "z = // q\r\n")
     return s + "end\r\nq = + // c\r\nq & y";
 }
 
+// fits run with room, leaving value; past failing with error; with global Subs the second run
+// fails where the head defines w again
+void runFitsAndPast(const std::string& fits, const std::string& past, const char* value, const char* error)
+{
+    runTwoRunCases({
+            {false, 64, 100000, fits.c_str(), value, "", value, ""},
+            {true, 64, 100000, fits.c_str(), value, "", "", kSubAgain},
+            {false, 64, 100000, past.c_str(), "", error, "", error},
+            {true, 64, 100000, past.c_str(), "", error, "", kSubAgain},
+    });
+}
+
 } // namespace
 
 // not taken, a loop with no pass, an else not taken, after a return, an exit or a continue, in
@@ -84,13 +96,7 @@ TEST(CommentAsValueReadSkipped, RunAndAtTheEdges)
 TEST(CommentAsValueReadSkipped, NearTheNestingLimit)
 {
     const std::string fits = deepInSkipped(397), past = deepInSkipped(398);
-    const char* tooDeep = "406行目 : エラー：式の入れ子が深すぎます";
-    runTwoRunCases({
-            {false, 64, 100000, fits.c_str(), "33|string", "", "33|string", ""},
-            {true, 64, 100000, fits.c_str(), "33|string", "", "", "2行目 : Sub：w は定義済です "},
-            {false, 64, 100000, past.c_str(), "", tooDeep, "", tooDeep},
-            {true, 64, 100000, past.c_str(), "", tooDeep, "", "2行目 : Sub：w は定義済です "},
-    });
+    runFitsAndPast(fits, past, "33|string", "406行目 : エラー：式の入れ子が深すぎます");
 }
 
 // an operator below the comment's line: a literal loaded stays held after a loop (an if puts
@@ -137,19 +143,8 @@ TEST(CommentAsValueReadSkipped, RestNearTheNestingLimit)
     const std::string fits = kCountingHead + nestedText(text, 397), past = kCountingHead + nestedText(text, 398);
     const std::string ifsFit = deepInSkipped(397, "z = // q\r\n- 1\r\n");
     const std::string ifsPast = deepInSkipped(398, "z = // q\r\n- 1\r\n");
-    const char* groupTooDeep = "9行目 : エラー：式の入れ子が深すぎます";
-    const char* ifTooDeep = "406行目 : エラー：式の入れ子が深すぎます";
-    const char* defined = "2行目 : Sub：w は定義済です ";
-    runTwoRunCases({
-            {false, 64, 100000, fits.c_str(), "33|string", "", "33|string", ""},
-            {true, 64, 100000, fits.c_str(), "33|string", "", "", defined},
-            {false, 64, 100000, past.c_str(), "", groupTooDeep, "", groupTooDeep},
-            {true, 64, 100000, past.c_str(), "", groupTooDeep, "", defined},
-            {false, 64, 100000, ifsFit.c_str(), "33|string", "", "33|string", ""},
-            {true, 64, 100000, ifsFit.c_str(), "33|string", "", "", defined},
-            {false, 64, 100000, ifsPast.c_str(), "", ifTooDeep, "", ifTooDeep},
-            {true, 64, 100000, ifsPast.c_str(), "", ifTooDeep, "", defined},
-    });
+    runFitsAndPast(fits, past, "33|string", "9行目 : エラー：式の入れ子が深すぎます");
+    runFitsAndPast(ifsFit, ifsPast, "33|string", "406行目 : エラー：式の入れ子が深すぎます");
 }
 
 // a comment as a statement of its own, read skipping, with an operator below: after a value's
@@ -175,12 +170,5 @@ TEST(CommentStatementReadSkipped, GroupsBelowNearTheLimit)
 {
     const std::string text = "y = 3\r\nif 0 then\r\n// q\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y";
     const std::string fits = kCountingHead + nestedText(text, 397), past = kCountingHead + nestedText(text, 398);
-    const char* tooDeep = "9行目 : エラー：式の入れ子が深すぎます";
-    const char* defined = "2行目 : Sub：w は定義済です ";
-    runTwoRunCases({
-            {false, 64, 100000, fits.c_str(), "33|string", "", "33|string", ""},
-            {true, 64, 100000, fits.c_str(), "33|string", "", "", defined},
-            {false, 64, 100000, past.c_str(), "", tooDeep, "", tooDeep},
-            {true, 64, 100000, past.c_str(), "", tooDeep, "", defined},
-    });
+    runFitsAndPast(fits, past, "33|string", "9行目 : エラー：式の入れ子が深すぎます");
 }

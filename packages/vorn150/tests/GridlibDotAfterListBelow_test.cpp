@@ -10,11 +10,7 @@
 
 namespace {
 
-struct Row {
-    const char* script;
-    const char* value;
-    const char* error;
-};
+using Row = LocalGlobalRow;
 
 // no Sub defined: both runs, local or global, alike
 void runBothWays(const std::vector<Row>& rows)

@@ -10,11 +10,7 @@
 
 namespace {
 
-struct Row {
-    const char* script;
-    const char* value;
-    const char* error;
-};
+using Row = LocalGlobalRow;
 
 } // namespace
 
