@@ -3272,6 +3272,14 @@ bool TGridCalc::compiledSkipRest()
         }
         return closes == closeLines.size();
     };
+    // "()) / (n - 2) +\r\n1": no range in it, going on over line ends after an operator; read
+    // skipping nothing is divided, so only the line ends crossed matter. Well within the limit.
+    auto emptyRestOverLines = [&](GscSkip& k, int close) __attribute__((noinline)) {
+        GscUnit& u = unit();
+        return gscParseRestSkipExpr(u, close, &TGridCalc::keywordOf, this, k, true) && k.ok && !k.lists
+            && k.rangeDepth == 0 && k.lines == 0 && k.spanLines > 0 && k.openLines < 0
+            && k.spanLines == gscLinesTo(u, u.tokenAt(close).end, k.endPos) && nesting + k.nest + 3 <= kNestLimit;
+    };
     if (ranged) {
         // kept by the unit at the "]", where no statement led by a name stands to keep one
         GscUnit& u = unit();
@@ -3313,7 +3321,7 @@ bool TGridCalc::compiledSkipRest()
                 || own.spanLines != 0 || own.openLines >= 0
                 || nesting + own.nest + 8 * (own.rangeDepth + 1) + 3 > kNestLimit) {
                 // "()) &\r\n$[n, 1]": going on over line ends, read as a ")"'s rest below is
-                if (!emptyRestBelow())
+                if (!emptyRestBelow() && !emptyRestOverLines(own, emptyClose))
                     return false;
                 emptyBelow = true;
             }
