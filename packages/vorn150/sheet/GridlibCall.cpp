@@ -4197,7 +4197,7 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
                      || gscParseRestDivExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
     // divisions before the rest's line ends are taken after a group's close alone
-    const bool taken = keep->ok && (keep->divBack.empty() || shape == 1);
+    const bool taken = keep->ok && (keep->divBack.empty() || shape != 2);
     if (!taken && shape == 0)
         heldRestRangeFails(at);
     if (!taken && shape != 2)

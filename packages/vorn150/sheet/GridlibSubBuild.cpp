@@ -2775,7 +2775,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x))
-            return closeRangeRest(st, at) || closeCallRest(st, at) || closeChainRest(st, at);
+            return closeRangeRest(st, at) || closeDivRest(st, at) || closeCallRest(st, at) || closeChainRest(st, at);
         if (!x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, 1);
@@ -3068,6 +3068,18 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, x.endPos, -1);
         st.spanLines = x.spanLines; // the statement after it is read past the rest's last line
+        return true;
+    }
+    // ") / (n - 2) +\r\n1": divisions before the rest's line ends, no range in it. Run or read
+    // skipped, the reader's statement, which reads on over the line ends it crosses.
+    [[gnu::noinline]] bool closeDivRest(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!gscParseRestDivExpr(u, at, &TGridCalc::keywordOf, &c, x) || !x.bare.empty() || x.emptyList
+            || !x.ranges.empty() || lineEndsBetween(at, x.endPos) != x.spanLines)
+            return false;
+        byReader(st, x.endPos, -1);
+        st.spanLines = x.spanLines;
         return true;
     }
     // the most of the groups and lists open at once from the symbol after at up to end
