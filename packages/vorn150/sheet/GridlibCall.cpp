@@ -4235,8 +4235,13 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     if (!bindNamesWithItems(x, ents)
         && !(x.chains.empty() && x.divBack.empty() && bindFoundNowhere(x, ents)
              && (x.spanLines == 0 || gscNowhereOnLastLine(u, x, ents, &unboundEntry, at, x.spanLines)
-                 || (above = nowhereAboveLastLine(u, x, ents, &unboundEntry, at, aboveLines)))))
+                 || (above = nowhereAboveLastLine(u, x, ents, &unboundEntry, at, aboveLines))))) {
+        // ") & $[1, nope]\r\n& 1": taken, a name found nowhere on the close's line still fails
+        // there as it is read, nothing before it able to fail
+        if (shape == 0)
+            heldRestRangeFails(at);
         return false;
+    }
     std::optional<GscDeeper> inner;
     if (open)
         inner.emplace(nesting);
