@@ -4105,7 +4105,7 @@ bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
     // a name found nowhere, read where an operand stands: it fails as it is read, nothing before
     // it able to fail (a list or a member after it is the reader's)
     auto nowhere = [&](const GscToken& t) {
-        if (!(current.type == symInteger || current.type == symDouble || current.type == symString)
+        if (!(current.type == symInteger || current.type == symDouble || current.type == symString || current.type == symRange)
             || t.kind != GscToken::Name || t.type != stName || keywordOf(this, t) != 0 || getvarFolded(t.sym, t.folded, -1))
             return;
         const QChar after = t.end < n ? text.at(t.end) : QChar();

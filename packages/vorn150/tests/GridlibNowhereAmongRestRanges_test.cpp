@@ -21,6 +21,8 @@ TEST(NowhereAmongRestRanges, FailingAtTheName)
         {"x = 5\r\nn = 1\r\n) & $[1, 2, 3, 4] & nope\r\n& 1\r\nx", "", "3行目 : エラー：nope は未定義です"},
         {"x = 2.5\r\nn = 1\r\n) + $[1, 2] * nope\r\n+\r\n$[1]\r\nx", "", "3行目 : エラー：nope は未定義です"},
         {"x = 2.5\r\nfor n = 1 to 2\r\n) * nope & $[1, 2]\r\n- 1\r\nnext", "", "3行目 : エラー：nope は未定義です"},
+        {"x = $[1, 2]\r\nn = 1\r\n) & $[1, nope]\r\n& 1", "", "3行目 : エラー：nope は未定義です"},
+        {"x = $[1, 2]\r\n) + nope + $[1]\r\n+ 1", "", "2行目 : エラー：nope は未定義です"},
         // a count failing before the name fails first
         {"x = 5\r\nn = 1\r\n) - $[1, 2, 3] + nope\r\n+ 1\r\nx", "", "3行目 : エラー：引数の個数が合いません"},
     };
