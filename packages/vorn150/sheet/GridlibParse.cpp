@@ -99,6 +99,17 @@ public:
                     return false;
                 hashLine = hashLine || lineOver;
                 numAt = &unit.tokenAt(numAt->end);
+                if (steps && hashStops(*numAt)) {
+                    // read skipping, a line end or a text there is the reader's bare symbol: right
+                    // after an operand it ends a list short of its ")" on the statement's line,
+                    // the only reading of it kept; anywhere else it is left to the reader
+                    pos = numAt->end;
+                    sym = QLatin1String(kHashStop);
+                    type = stDelimiter;
+                    usable = false;
+                    hashLine = true;
+                    return true;
+                }
                 if (numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName) {
                     // read as the number it names
                     pos = numAt->end;
@@ -1520,6 +1531,8 @@ public:
     // argument (or the group) ends short of its ")" there as it does at a list
     bool operandAfter() const
     {
+        if (heldHashStop())
+            return true;
         if (!usable || comment || rangeAt >= 0 || start >= unit.text.size())
             return false;
         const GscToken& t = unit.tokenAt(start);
@@ -1529,6 +1542,20 @@ public:
         if (t.kind == GscToken::Hash)
             return name ? (uint32_t(type) & 0xFF000000u) == uint32_t(stName) : lit >= 0 && type == stNumber;
         return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
+    }
+    // what a "#" read skipping takes for a line end or a text after the symbol it passes over
+    static constexpr const char* kHashStop = "#\n";
+    static bool hashStops(const GscToken& t)
+    {
+        if (t.kind == GscToken::LineEnd)
+            return true;
+        // (a text led by anything but a letter or a digit may be taken for a ")" or a ",")
+        return t.kind == GscToken::String && (t.sym.isEmpty() || t.sym.at(0).isLetterOrNumber());
+    }
+    bool heldHashStop() const
+    {
+        return !usable && type == stDelimiter && sym == QLatin1String(kHashStop) && start < unit.text.size()
+            && unit.tokenAt(start).kind == GscToken::Hash;
     }
     // a plain name, a number or a text held on a later line than the operand before it: the
     // reader passes the line ends, counting them, and reads it as it would on the same line

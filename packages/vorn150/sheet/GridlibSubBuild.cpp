@@ -4549,7 +4549,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.block = true;
                 int termAt = 0, termLines = 0;
                 if (!list(th.end, lines, 1, st.thenPart, termAt, termLines))
-                    return leadEndsThen(st);
+                    return leadEnds(st, st.thenPart);
                 const GscToken* term = &u.tokenAt(termAt);
                 if (isOp(*term, "end")) {
                     // an else after the end still belongs to the if
@@ -4570,7 +4570,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.elseLines = termLines;
                     int endAt = 0, endLines = 0;
                     if (!list(term->end, termLines, 2, st.elsePart, endAt, endLines))
-                        return false;
+                        return leadEnds(st, st.elsePart);
                     after = u.tokenAt(endAt).end;
                     afterLines = endLines;
                 }
@@ -6685,15 +6685,17 @@ struct TGridCalc::SubBuild::Builder {
     // its "(" that no form takes: the condition and the statements before it run compiled, and
     // the reader goes on from it (or reads the parts, the condition false) with the block
     // pending. Before it only statements that neither leave nor skip, so the else is not needed.
-    bool leadEndsThen(Stmt& st)
+    // An else-part ending so: the condition and the then-part run compiled and the reader
+    // reads the else-part skipped after them; run, the reader goes on from that statement.
+    bool leadEnds(Stmt& st, const std::vector<Stmt>& part)
     {
-        if ((listTerm != 0 && listTerm != kTop) || ifsInLine != 0 || loopDepth != 0 || st.thenPart.empty())
+        if ((listTerm != 0 && listTerm != kTop) || ifsInLine != 0 || loopDepth != 0 || part.empty())
             return false;
-        const Stmt& last = st.thenPart.back();
+        const Stmt& last = part.back();
         if (last.kind != Stmt::Reader || last.nextAt >= 0 || last.leadKind == Stmt::Reader)
             return false;
-        for (std::size_t i = 0; i + 1 < st.thenPart.size(); ++i) {
-            const Stmt& s = st.thenPart[i];
+        for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+            const Stmt& s = part[i];
             const bool plain = s.kind == Stmt::Quiet
                 || (s.kind == Stmt::Reader && s.nextAt >= 0 && !s.flow && !s.sub && !s.insert)
                 || ((s.kind == Stmt::Assign || s.kind == Stmt::Expr) && s.valueAfter.empty() && s.nameValue.empty()
