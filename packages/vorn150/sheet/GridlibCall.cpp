@@ -3037,7 +3037,7 @@ bool TGridCalc::compiledListStatement()
         gscFresh(current, std::move(v));
         return true;
     };
-    // "// q" then "+ w(2)": the rest calls, all of it on the line below the comment's, where each
+    // "// q" then "+ w(2)": the rest calls, all of it on one line below the comment's, where each
     // call is made; plain variables and Subs taking arguments alone, all found beforehand
     auto heldCallsBelow = [&]() -> bool {
         if (!(current.type == symInteger || current.type == symDouble || current.type == symString) || lazyEnd)
@@ -3054,8 +3054,13 @@ bool TGridCalc::compiledListStatement()
             return gscParseHeldCallExpr(u, q, &TGridCalc::keywordOf, this, y);
         });
         GscExpr& x = *keep;
-        if (!x.ok || x.calls.empty() || x.spanLines != 0 || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest
-            || x.emptyList || !x.chains.empty() || readsFileHere(x) || nesting + x.nest > kNestLimit)
+        // blank lines before the operator aside, no line end in it
+        int below = 1, f = u.tokenAt(q).end;
+        for (; f < n && u.tokenAt(f).kind == GscToken::LineEnd && u.tokenAt(f).end > f; f = u.tokenAt(f).end)
+            ++below;
+        if (!x.ok || x.calls.empty() || x.spanLines != below - 1 || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest
+            || x.emptyList || !x.chains.empty() || readsFileHere(x) || nesting + x.nest > kNestLimit
+            || std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& k) { return k.lineAt != x.spanLines; }))
             return false;
         GscEntryBuffer buf(x.names.size() + x.calls.size());
         TSymbol** ents = buf.data();
@@ -3081,7 +3086,7 @@ bool TGridCalc::compiledListStatement()
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        line += 1; // the rest's line, where its calls are made
+        line += below; // the rest's line, where its calls are made
         exprBase = nesting - 1; // the statement's expression is counted already
         depthShift = 0;
         leadShift = false;
@@ -3124,7 +3129,7 @@ bool TGridCalc::compiledListStatement()
         if (t.end != pos || t.type != stVariant || t.kind == GscToken::String)
             return false;
         if (!(endsAnOperand(u, text, pos) || openQuoteAfter(u, text, pos) || rangeAfter(u, text, pos)))
-            return !skip && heldRest(); // "' c" then "- 3": goes on from the value held, as after a comment
+            return !skip && (heldRest() || heldCallsBelow()); // "' c" then "- 3": goes on from the value held, as after a comment
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
