@@ -2983,6 +2983,10 @@ void TGridCalc::heldReadsUnfound(const GscExpr& x)
     }
 }
 
+static int afterOperator(GscUnit& u, int n, int first);
+static bool groupPastBeforeAnything(GscUnit& u, int n, int nesting, int p, int open,
+                                    TSymbolType (*keyword)(void*, const GscToken&), void* calc);
+
 bool TGridCalc::compiledListStatement()
 {
     // the empty operand at sympos, the value held, the expression going on from it on a later
@@ -3059,7 +3063,7 @@ bool TGridCalc::compiledListStatement()
         for (; f < n && u.tokenAt(f).kind == GscToken::LineEnd && u.tokenAt(f).end > f; f = u.tokenAt(f).end)
             ++below;
         if (!x.ok || x.calls.empty() || x.spanLines != below - 1 || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest
-            || x.emptyList || !x.chains.empty() || readsFileHere(x) || nesting + x.nest > kNestLimit
+            || x.emptyList || !x.chains.empty() || readsFileHere(x)
             || std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& k) { return k.lineAt != x.spanLines; }))
             return false;
         GscEntryBuffer buf(x.names.size() + x.calls.size());
@@ -3083,10 +3087,18 @@ bool TGridCalc::compiledListStatement()
             if (const TSymbol* e = ents[x.names.size() + i]; e == &unboundEntry || e->type != symFunction
                 || e->text.isEmpty() || subDeclOf(*e)->params.size() <= 1)
                 return false;
+        // its deepest group past the limit: taken where the reader meets it before anything is
+        // computed or called
+        const bool deep = nesting + x.nest > kNestLimit;
+        const int from = deep ? afterOperator(u, n, f) : -1;
+        if (deep && (from < 0 || !groupPastBeforeAnything(u, n, nesting + 1, from, 0, &TGridCalc::keywordOf, this)))
+            return false;
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         line += below; // the rest's line, where its calls are made
+        if (deep)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         exprBase = nesting - 1; // the statement's expression is counted already
         depthShift = 0;
         leadShift = false;

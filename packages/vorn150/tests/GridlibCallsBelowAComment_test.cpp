@@ -49,7 +49,7 @@ TEST(CallsBelowAComment, FailWhereTheReaderDoes)
 }
 
 // groups around the call and inside its list: the Sub's statements past the limit fail in it,
-// the rest's own groups past it before anything is called
+// the rest's own groups past it on the rest's line, before anything is called
 TEST(CallsBelowAComment, NearTheNestingLimit)
 {
     struct Row {
@@ -64,6 +64,11 @@ TEST(CallsBelowAComment, NearTheNestingLimit)
             {"x = 1 // q\r\n* [[w(2)]]\r\nx & c", 398, "", "7行目 : エラー：式の入れ子が深すぎます"},
             {"x = 1 // q\r\n- w([[2]])\r\nx & c", 397, "11|string", ""},
             {"x = 1 // q\r\n- w([[2]])\r\nx & c", 398, "", "7行目 : エラー：式の入れ子が深すぎます"},
+            // over a blank line; the groups past the limit fail before the list's count is looked at
+            {"x = 1 // q\r\n\r\nmod [[w(2)]]\r\nx & c", 397, "", "3行目 : エラー：式の入れ子が深すぎます"},
+            {"x = 1 // q\r\n\r\nmod [[w(2)]]\r\nx & c", 398, "", "8行目 : エラー：式の入れ子が深すぎます"},
+            {"x = 1 // q\r\n- w(1, [[2]])\r\nx & c", 397, "", "7行目 : 引数の数が間違っています w(a As Variant)"},
+            {"x = 1 // q\r\n- w(1, [[2]])\r\nx & c", 398, "", "7行目 : エラー：式の入れ子が深すぎます"},
     };
     std::vector<std::string> scripts;
     scripts.reserve(rows.size());
