@@ -3041,8 +3041,8 @@ bool TGridCalc::compiledListStatement()
         gscFresh(current, std::move(v));
         return true;
     };
-    // "// q" then "+ w(2)": the rest calls, all of it on one line below the comment's, where each
-    // call is made; plain variables and Subs taking arguments alone, all found beforehand
+    // "// q" then "+ w(2)": the rest calls, each call made on its line; plain variables and Subs
+    // taking arguments alone, all found beforehand
     auto heldCallsBelow = [&]() -> bool {
         if (!(current.type == symInteger || current.type == symDouble || current.type == symString) || lazyEnd)
             return false;
@@ -3053,18 +3053,20 @@ bool TGridCalc::compiledListStatement()
             q = u.tokenAt(q).end;
         if (q != pos || q >= n || u.tokenAt(q).kind != GscToken::LineEnd)
             return false;
-        // read on from the comment's line end, the operand before it the value held
-        const std::shared_ptr<GscExpr> keep = parsedSlot(u.restCallExprs[q], keywordStamp, [&](GscExpr& y) {
-            return gscParseHeldCallExpr(u, q, &TGridCalc::keywordOf, this, y);
-        });
-        GscExpr& x = *keep;
-        // blank lines before the operator aside, no line end in it
-        int below = 1, f = u.tokenAt(q).end;
+        int below = 1, f = u.tokenAt(q).end; // the line ends up to the operator
         for (; f < n && u.tokenAt(f).kind == GscToken::LineEnd && u.tokenAt(f).end > f; f = u.tokenAt(f).end)
             ++below;
-        if (!x.ok || x.calls.empty() || x.spanLines != below - 1 || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest
-            || x.emptyList || !x.chains.empty() || readsFileHere(x)
-            || std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& k) { return k.lineAt != x.spanLines; }))
+        // read on from the comment's line end, the operand before it the value held: on one
+        // line, or over line ends with each call made on its own line
+        const std::shared_ptr<GscExpr> keep = parsedSlot(u.restCallExprs[q], keywordStamp, [&](GscExpr& y) {
+            return (gscParseHeldCallExpr(u, q, &TGridCalc::keywordOf, this, y) && y.spanLines == below - 1)
+                   || gscParseHeldArgsExpr(u, q, &TGridCalc::keywordOf, this, y);
+        });
+        GscExpr& x = *keep;
+        const bool oneLine = x.spanLines == below - 1;
+        if (!x.ok || x.calls.empty() || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest || x.emptyList
+            || !x.chains.empty() || readsFileHere(x) || (!oneLine && (!x.divBack.empty() || nesting + x.nest > kNestLimit))
+            || (oneLine && std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& k) { return k.lineAt != x.spanLines; })))
             return false;
         GscEntryBuffer buf(x.names.size() + x.calls.size());
         TSymbol** ents = buf.data();
@@ -3096,7 +3098,8 @@ bool TGridCalc::compiledListStatement()
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        line += below; // the rest's line, where its calls are made
+        // the rest's line, where its calls are made; over line ends its last, each call made back on its own
+        line += oneLine ? below : 1 + x.spanLines;
         if (deep)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         exprBase = nesting - 1; // the statement's expression is counted already

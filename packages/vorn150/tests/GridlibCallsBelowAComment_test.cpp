@@ -1,6 +1,6 @@
 // A comment (or a quote left open at its line's end) standing as a statement, run, with an
 // operator below it whose rest calls Subs: the expression goes on from the value held, each
-// call made on the rest's line. Each run under every step limit, local and global Subs, and
+// call made on its own line. Each run under every step limit, local and global Subs, and
 // near the nesting limit, where the called Sub's own statements count the levels open.
 #include "StepLimitRows.h"
 
@@ -31,10 +31,15 @@ TEST(CallsBelowAComment, GoOnFromTheValueHeld)
              "2 6 6 3 4 4", "1|double", "", "1|double", ""},
             {"x = 'a' // q\r\n\r\n\r\n& w(2)",
              "2 6 6 3 4 4", "a2|string", "", "a2|string", ""},
+            // over line ends, each call made on its own line, one whose list crosses one on its ")"'s
+            {"x = 4 // q\r\n+ w(2)\r\n- w(1) & c",
+             "2 6 6 3 4 4 3 4 4", "52|string", "", "52|string", ""},
+            {"x = 4 // q\r\n+ w(\r\n2) * w(3)",
+             "2 6 6 3 4 4 3 4 4", "10|double", "", "10|double", ""},
     });
 }
 
-// a call failing names the rest's line, a Sub failing its own; a rest going on to a later line
+// a call failing names its own line, a Sub failing its own; a rest going on to a later line
 // fails on the line of the symbol after its divisor
 TEST(CallsBelowAComment, FailWhereTheReaderDoes)
 {
@@ -45,6 +50,8 @@ TEST(CallsBelowAComment, FailWhereTheReaderDoes)
              "2 6 10 10 7 8 8", "", "9行目 : ゼロ除算エラー", "", "9行目 : ゼロ除算エラー"},
             {"x = 4 // q\r\n+ w(2)\r\n/ 0",
              "2 6 6 3 4 4", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+            {"x = 4 // q\r\n+ w(2)\r\n- w(1, 2)",
+             "2 6 6 3 4 4", "", "8行目 : 引数の数が間違っています w(a As Variant)", "", "8行目 : 引数の数が間違っています w(a As Variant)"},
     });
 }
 
