@@ -2983,6 +2983,10 @@ void TGridCalc::heldReadsUnfound(const GscExpr& x)
     }
 }
 
+static int afterOperator(GscUnit& u, int n, int first);
+static bool groupPastBeforeAnything(GscUnit& u, int n, int nesting, int p, int open,
+                                    TSymbolType (*keyword)(void*, const GscToken&), void* calc);
+
 bool TGridCalc::compiledListStatement()
 {
     // the empty operand at sympos, the value held, the expression going on from it on a later
@@ -3037,6 +3041,81 @@ bool TGridCalc::compiledListStatement()
         gscFresh(current, std::move(v));
         return true;
     };
+    // "// q" then "+ w(2)": the rest calls, each call made on its line; plain variables and Subs
+    // taking arguments alone, all found beforehand
+    auto heldCallsBelow = [&]() -> bool {
+        if (!(current.type == symInteger || current.type == symDouble || current.type == symString) || lazyEnd)
+            return false;
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        int q = u.tokenAt(sympos).end;
+        while (q < n && !gscode::lineEndAt(text, q) && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        if (q != pos || q >= n || u.tokenAt(q).kind != GscToken::LineEnd)
+            return false;
+        int below = 1, f = u.tokenAt(q).end; // the line ends up to the operator
+        for (; f < n && u.tokenAt(f).kind == GscToken::LineEnd && u.tokenAt(f).end > f; f = u.tokenAt(f).end)
+            ++below;
+        // read on from the comment's line end, the operand before it the value held: on one
+        // line, or over line ends with each call made on its own line
+        const std::shared_ptr<GscExpr> keep = parsedSlot(u.restCallExprs[q], keywordStamp, [&](GscExpr& y) {
+            return (gscParseHeldCallExpr(u, q, &TGridCalc::keywordOf, this, y) && y.spanLines == below - 1)
+                   || gscParseHeldArgsExpr(u, q, &TGridCalc::keywordOf, this, y);
+        });
+        GscExpr& x = *keep;
+        const bool oneLine = x.spanLines == below - 1;
+        if (!x.ok || x.calls.empty() || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest || x.emptyList
+            || !x.chains.empty() || readsFileHere(x) || (!oneLine && (!x.divBack.empty() || nesting + x.nest > kNestLimit))
+            || (oneLine && std::any_of(x.calls.begin(), x.calls.end(), [&x](const GscCall& k) { return k.lineAt != x.spanLines; })))
+            return false;
+        GscEntryBuffer buf(x.names.size() + x.calls.size());
+        TSymbol** ents = buf.data();
+        const OwnReading own(*this);
+        gscode::FlagFor noInportFirst(inportFirst, false);
+        struct InportLead {
+            const GscCall*& lead;
+            const GscCall* const was;
+            ~InportLead() { lead = was; }
+        } keepLead{inportLead, inportLead};
+        inportLead = nullptr;
+        if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()) || inportLead)
+            return false;
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (const TSymbol* e = ents[i]; e == &unboundEntry || e->type != symVariable || gridProps.contains(e)
+                || (e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
+                || e->valtype == symItem || e->valtype == symRange)
+                return false;
+        for (std::size_t i = 0; i < x.calls.size(); ++i)
+            if (const TSymbol* e = ents[x.names.size() + i]; e == &unboundEntry || e->type != symFunction
+                || e->text.isEmpty() || subDeclOf(*e)->params.size() <= 1)
+                return false;
+        // its deepest group past the limit: taken where the reader meets it before anything is
+        // computed or called
+        const bool deep = nesting + x.nest > kNestLimit;
+        const int from = deep ? afterOperator(u, n, f) : -1;
+        if (deep && (from < 0 || !groupPastBeforeAnything(u, n, nesting + 1, from, 0, &TGridCalc::keywordOf, this)))
+            return false;
+        GscDeeper nest(nesting); // the statement's expression
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // the rest's line, where its calls are made; over line ends its last, each call made back on its own
+        line += oneLine ? below : 1 + x.spanLines;
+        if (deep)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        exprBase = nesting - 1; // the statement's expression is counted already
+        depthShift = 0;
+        leadShift = false;
+        callsRead = true;
+        gscode::FlagFor among(chainsInCalls);
+        GscValue v = evalNode(x, x.root, ents, x.literals.data()); // its first operand the value held
+        callsRead = false;
+        if (const int ln = gscode::lastNameNode(x); ln >= 0) {
+            const GscNode& nd = x.nodes[std::size_t(ln)];
+            resolved = nd.op == GscNode::Var ? ents[nd.ref] : ents[x.names.size() + std::size_t(nd.ref)];
+        }
+        leaveValue(x, x.root, ents, std::move(v));
+        return true;
+    };
     if (symtype == symCommand && symbol.isEmpty() && !skip && !operandReady && sympos >= 0 && sympos < text.size()
         && SDEBUG != 4) {
         // a comment held as a statement's first symbol (after "())"): the expression reads it as
@@ -3044,7 +3123,7 @@ bool TGridCalc::compiledListStatement()
         const GscToken& c = unit().tokenAt(sympos);
         if (c.kind != GscToken::Slash || charAt(text, c.end) != QLatin1Char('/'))
             return false;
-        return heldRest();
+        return heldRest() || heldCallsBelow();
     }
     // a stray "wend" (after a jump into its loop) is an empty operand too, the value held going
     // on with an operator after it
@@ -3065,7 +3144,7 @@ bool TGridCalc::compiledListStatement()
         if (t.end != pos || t.type != stVariant || t.kind == GscToken::String)
             return false;
         if (!(endsAnOperand(u, text, pos) || openQuoteAfter(u, text, pos) || rangeAfter(u, text, pos)))
-            return !skip && heldRest(); // "' c" then "- 3": goes on from the value held, as after a comment
+            return !skip && (heldRest() || heldCallsBelow()); // "' c" then "- 3": goes on from the value held, as after a comment
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
