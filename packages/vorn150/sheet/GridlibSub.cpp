@@ -4622,10 +4622,24 @@ struct TGridCalc::SubRun {
         // nor the calls' own names, which it might declare anew
         // (its own name stands in its header: a call of it is the same Sub, made as it is)
         for (const GscCall& other : x.calls)
-            if (other.name.folded != cl.name.folded && e->text.contains(other.name.name, Qt::CaseInsensitive))
+            if (other.name.folded != cl.name.folded && namesWord(e->text, other.name.name))
                 return false;
         std::vector<const TSymbol*> seen;
         return x.names.empty() || !subMayTouch(*e, x, ents.data(), x.names.size() - 1, seen);
+    }
+
+    // whether text holds name as a word of its own (as subMayTouch reads words): "t" inside
+    // "return" names nothing
+    static bool namesWord(const QString& text, const QString& name)
+    {
+        auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == QLatin1Char('_'); };
+        for (qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + name.size();
+            if ((at == 0 || !wordChar(text.at(at - 1))) && (end >= text.size() || !wordChar(text.at(end))))
+                return true;
+        }
+        return false;
     }
 
     // each Sub taking none of none bound as standing a whole argument, or the last operand of

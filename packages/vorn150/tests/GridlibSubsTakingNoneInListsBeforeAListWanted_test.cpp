@@ -131,6 +131,32 @@ TEST(SubsTakingNoneInListsBeforeAListWanted, InBlocksAndSubs)
     });
 }
 
+// with global Subs a call's Sub naming another call's Sub only inside longer words ("t" in
+// "return", "tw" in a text) names nothing the value reads; gd assigns w, a Sub, and fails there
+TEST(SubsTakingNoneInListsBeforeAListWanted, GlobalSubsNamingNoCall)
+{
+    const std::string subs = kSubs + "sub gr(k As Variant)\r\nreturn k & 'tw' & 'wt'\r\nend sub\r\n"
+                                     "sub gd(k As Variant)\r\nw = 3\r\nreturn k\r\nend sub\r\n";
+    runSweptRows(subs, {
+        {"x = gr(t()) +\r\np\r\nx",
+         "", "30行目 : gr：関数呼び出しに')'がありません", "", "30行目 : gr：関数呼び出しに')'がありません",
+         "", "30行目 : gr：関数呼び出しに')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 26 30 15 15"},
+        {"x = gr(1) + w(1, 2) &\r\np\r\nx",
+         "", "32行目 : p：関数呼び出しに'('がありません", "", "32行目 : p：関数呼び出しに'('がありません",
+         "", "32行目 : p：関数呼び出しに'('がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 26 30 24 24 18 18"},
+        {"x = gd(t()) +\r\np\r\nx",
+         "", "30行目 : gd：関数呼び出しに')'がありません", "", "30行目 : gd：関数呼び出しに')'がありません",
+         "", "30行目 : gd：関数呼び出しに')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 26 30 15 15"},
+        {"x = gd(1) + w(1, 2) &\r\np\r\nx",
+         "", "27行目 : w：関数呼び出しに'('がありません", "", "27行目 : w：関数呼び出しに'('がありません",
+         "", "27行目 : w：関数呼び出しに'('がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 26 30 27"},
+    });
+}
+
 // at the call depth limit the Sub taking none fails as it is called; f calling itself in the list
 // before it, at and past the limit
 TEST(SubsTakingNoneInListsBeforeAListWanted, NearTheCallDepthLimit)
