@@ -4648,7 +4648,11 @@ struct TGridCalc::SubRun {
     bool noneFailsInList(GscExpr& x, const std::vector<std::size_t>& none)
     {
         std::vector<TSymbol*> ents(x.calls.size(), nullptr);
-        if (!c.bindCalls(x, ents.data()))
+        // a binding refused marks the value to be read anew: this one only looks
+        const bool emptyList = x.emptyList;
+        const bool bound = c.bindCalls(x, ents.data());
+        x.emptyList = emptyList;
+        if (!bound)
             return false;
         for (const std::size_t j : none) {
             const GscCall& cl = x.calls[j];
