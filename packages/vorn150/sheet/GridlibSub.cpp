@@ -4343,7 +4343,9 @@ struct TGridCalc::SubRun {
                     // calls among its arguments, each on its line too: made as it is, its list
                     // passed over (they come before it in x.calls, all inside that list)
                     const int k = callListedAt(x, t);
-                    if (k <= int(nextCall) || !callBeforeListWanted(x, std::size_t(k), t))
+                    std::vector<std::size_t> none;
+                    if (k <= int(nextCall) || !callBeforeListWanted(x, std::size_t(k), t, -1, &none)
+                        || (!none.empty() && !noneFailsInList(x, none)))
                         return;
                     for (std::size_t i = nextCall; i < std::size_t(k); ++i)
                         if (x.calls[i].end <= t.end)
@@ -4551,19 +4553,29 @@ struct TGridCalc::SubRun {
     // that line; a global Sub one that names none of the value's names
     // inLine: the line the call's list stands on where it is an argument of another call, run on
     // that one's line (a call among its arguments checked the same way)
-    bool callBeforeListWanted(GscExpr& x, std::size_t k, const GscToken& t, int inLine = -1)
+    // none: where given, a Sub taking none with "()" in the list of the call it stands in may
+    // be among them (its index added): called by its bare name, the reader meets the "(" where
+    // that list's "," or ")" should stand and fails there, as the call's binding tells
+    bool callBeforeListWanted(GscExpr& x, std::size_t k, const GscToken& t, int inLine = -1,
+                              std::vector<std::size_t>* none = nullptr)
     {
         const GscCall& cl = x.calls[k];
         if (cl.name.folded != t.folded || cl.end <= t.end || cl.listed || cl.lineAt < 0 || cl.argOf >= 0
-            || (inLine < 0 ? cl.linesAfter != x.spanLines - cl.lineAt : cl.linesAfter != 0 || cl.lineAt != inLine)
-            || cl.emptyArgOf >= 0)
+            || (inLine < 0 ? cl.linesAfter != x.spanLines - cl.lineAt : cl.linesAfter != 0 || cl.lineAt != inLine))
             return false;
         TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
-        if (!e || e->type != symFunction || cl.args.empty())
+        if (!e || e->type != symFunction)
             return false;
-        // a Sub taking none is called by its bare name, its list read as a statement of its own
-        if (!e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1)
-            return false;
+        const bool takesNone = !e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1;
+        if (takesNone && none && inLine >= 0 && cl.args.empty() && cl.end == t.end + 2) {
+            none->push_back(k);
+        } else {
+            if (cl.args.empty() || cl.emptyArgOf >= 0)
+                return false;
+            // a Sub taking none is called by its bare name, its list read as a statement of its own
+            if (takesNone)
+                return false;
+        }
         for (const char* f : {"inport", "run", "insert", "item", "setitem"})
             if (cl.name.name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
                 return false;
@@ -4574,7 +4586,7 @@ struct TGridCalc::SubRun {
                 return false;
             if (a.kind == GscToken::Name && a.end < cl.end && u.text.at(a.end) == QLatin1Char('(')) {
                 const int j = callListedAt(x, a);
-                if (j < 0 || std::size_t(j) >= k || !callBeforeListWanted(x, std::size_t(j), a, cl.lineAt))
+                if (j < 0 || std::size_t(j) >= k || !callBeforeListWanted(x, std::size_t(j), a, cl.lineAt, none))
                     return false;
                 p = x.calls[std::size_t(j)].end;
                 continue;
@@ -4610,10 +4622,45 @@ struct TGridCalc::SubRun {
         // nor the calls' own names, which it might declare anew
         // (its own name stands in its header: a call of it is the same Sub, made as it is)
         for (const GscCall& other : x.calls)
-            if (other.name.folded != cl.name.folded && e->text.contains(other.name.name, Qt::CaseInsensitive))
+            if (other.name.folded != cl.name.folded && namesWord(e->text, other.name.name))
                 return false;
         std::vector<const TSymbol*> seen;
         return x.names.empty() || !subMayTouch(*e, x, ents.data(), x.names.size() - 1, seen);
+    }
+
+    // whether text holds name as a word of its own (as subMayTouch reads words): "t" inside
+    // "return" names nothing
+    static bool namesWord(const QString& text, const QString& name)
+    {
+        auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == QLatin1Char('_'); };
+        for (qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + name.size();
+            if ((at == 0 || !wordChar(text.at(at - 1))) && (end >= text.size() || !wordChar(text.at(end))))
+                return true;
+        }
+        return false;
+    }
+
+    // each Sub taking none of none bound as standing a whole argument, or the last operand of
+    // one, of the call around it: the call's computing fails at its "(" (a value of a class has
+    // its member read the list there, and the value goes on)
+    bool noneFailsInList(GscExpr& x, const std::vector<std::size_t>& none)
+    {
+        std::vector<TSymbol*> ents(x.calls.size(), nullptr);
+        // a binding refused marks the value to be read anew: this one only looks
+        const bool emptyList = x.emptyList;
+        const bool bound = c.bindCalls(x, ents.data());
+        x.emptyList = emptyList;
+        if (!bound)
+            return false;
+        for (const std::size_t j : none) {
+            const GscCall& cl = x.calls[j];
+            if (cl.emptyArgOf < 0 || std::size_t(cl.emptyArgOf) >= x.calls.size() || std::size_t(cl.emptyArgOf) <= j
+                || cl.emptyArgGroup || cl.emptyArgCorner != 0 || cl.emptyArgDivides != GscNode::Lit)
+                return false;
+        }
+        return true;
     }
 
     // "/" (no comment's), "\\" or mod standing in a call's list
