@@ -3459,6 +3459,13 @@ bool gscParseSpanDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
                          false, true);
 }
 
+// the same with the line ends inside a call's list read too (as far as the dot after it)
+bool gscParseSpanDotListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, true, false, false, false, false, true, false,
+                         false, true);
+}
+
 bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();
