@@ -3650,6 +3650,25 @@ int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* cal
         d.keywords = keywords;
         d.lines = dotLinesBelow(u, from, keywordOf, calc, d.needs);
     }
+    if (d.lines > 0 && d.needs > room) {
+        // near the limit: the reader goes one level deeper for the value, then one for each
+        // group and list open on the way to the dot; deeper than room, it fails there first
+        GscSkip k;
+        gscParseSpanDotSkipExpr(u, from, keywordOf, calc, k);
+        if (k.dotFails < 0)
+            gscParseSpanDotListSkipExpr(u, from, keywordOf, calc, k);
+        int open = 0, deepest = 0;
+        for (int p = from; p < k.dotFails && p < int(u.text.size()); p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("("))
+                deepest = std::max(deepest, ++open);
+            else if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")"))
+                --open;
+        }
+        return 1 + deepest > room ? -1 : d.lines;
+    }
     return d.needs > room ? -1 : d.lines;
 }
 
