@@ -3638,6 +3638,11 @@ int dotLinesBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int&
             ++lines;
         p = t.end;
     }
+    // "SELF.CELLS(1, 2)\r\n.TEXT": the reading stood after the ")", the line ends before the dot
+    // passed as it is read
+    for (int p = k.dotFails; p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p;
+         p = u.tokenAt(p).end)
+        ++lines;
     return lines > 0 ? lines : -1;
 }
 } // namespace

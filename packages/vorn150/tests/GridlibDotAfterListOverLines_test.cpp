@@ -1,6 +1,7 @@
 // Values read skipping that go on over line ends into a member chain whose call list is followed
-// by a member, the line ends standing inside the list or before an operator rather than after
-// one: the dot after the list is read as a number and fails on the line it stands on.
+// by a member, the line ends standing inside the list, between the list and the dot, or before
+// an operator rather than after one: the dot after the list is read as a number and fails on the
+// line it stands on.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,17 @@ TEST(GridlibDotAfterListOverLines, LineEndsInsideTheList)
     });
 }
 
+// the symbol after the list is read over line ends: a dot there is read as a number all the same
+TEST(GridlibDotAfterListOverLines, DotOnALaterLineThanTheList)
+{
+    runAlikeBothWays(std::vector<Row>{
+            {"if 0 then\r\n1 +\r\nSELF.CELLS(1, 2)\r\n\r\n.TEXT\r\nend\r\n5", "", "5行目 : '.' は数値ではありません"},
+            {"for i = 1 to 0\r\nx = 1 +\r\n(SELF.CELLS(1, 2)\r\n.TEXT)\r\nnext\r\ni", "", "4行目 : '.' は数値ではありません"},
+            {"if 0 then\r\n1 +\r\nSELF.CELLS(1,\r\n2)\r\n.TEXT\r\nend\r\n5", "", "5行目 : '.' は数値ではありません"},
+            {"if 0 then\r\n1 +\r\nSELF.CELLS(1, 2)\r\n.5\r\nend\r\n5", "5|integer", ""},
+    });
+}
+
 // a line end before an operator is crossed as one after it
 TEST(GridlibDotAfterListOverLines, LineEndsBeforeAnOperator)
 {
@@ -42,8 +54,8 @@ TEST(GridlibDotAfterListOverLines, LineEndsBeforeAnOperator)
     });
 }
 
-// what fails inside the list over its line ends fails first, on its own line; a dot before a
-// line end, or one read as a number, is no member's
+// what fails inside the list over its line ends fails first, on its own line; a dot that reads
+// as a number is no member's
 TEST(GridlibDotAfterListOverLines, OtherReadingsOfTheList)
 {
     runAlikeBothWays(std::vector<Row>{
@@ -51,7 +63,6 @@ TEST(GridlibDotAfterListOverLines, OtherReadingsOfTheList)
             {"if 0 then\r\n1 +\r\nSELF.CELLS(1,\r\n2 3).TEXT\r\nend\r\n5", "", "4行目 : )がありません"},
             {"if 0 then\r\n1 +\r\nSELF.CELLS(1, // c\r\n2).TEXT\r\nend\r\n5", "", "4行目 : )がありません"},
             {"if 0 then\r\n1 +\r\nSELF.CELLS(1,\r\n2).5\r\nend\r\n5", "5|integer", ""},
-            {"if 0 then\r\n1 +\r\nSELF.CELLS(1,\r\n2)\r\n.TEXT\r\nend\r\n5", "", "5行目 : '.' は数値ではありません"},
     });
 }
 
@@ -64,6 +75,8 @@ TEST(GridlibDotAfterListOverLines, InSubs)
                     {"sub f(n As Variant)\r\nfor i = 1 to n\r\n'q' &\r\nSELF.CELLS(1, 2\r\n).TEXT\r\nnext\r\nreturn 'z'\r\nend sub\r\nf(0) & '|' & f(2)",
                      "", "5行目 : '.' は数値ではありません"},
                     {"sub f(n As Variant)\r\nwhile n > 0\r\nn = n - 1\r\nx = 1\r\n+ SELF.CELLS(1,\r\n2).TEXT\r\nwend\r\nreturn n\r\nend sub\r\nf(0) & '|' & f(2)",
+                     "", "6行目 : '.' は数値ではありません"},
+                    {"sub f(n As Variant)\r\nif n then\r\nreturn 1 +\r\nSELF.CELLS(1,\r\n2)\r\n.TEXT\r\nend\r\nreturn 0\r\nend sub\r\nf(0) & f(1)",
                      "", "6行目 : '.' は数値ではありません"},
                     // a Sub never called is passed over whole
                     {"sub f()\r\n1 +\r\nSELF.CELLS(1,\r\n2).TEXT\r\nend sub\r\n5", "5|integer", ""},
