@@ -84,6 +84,28 @@ TEST(GridlibDotAfterListOverLines, InSubs)
             "f");
 }
 
+// the block holding such a value is run as well: run, the value is read as running reads it, and
+// what follows it goes on
+TEST(GridlibDotAfterListOverLines, RunInTheBlockItIsSkippedIn)
+{
+    runAlikeBothWays(std::vector<Row>{
+            {"if 1 then\r\nx = 1 +\r\nSELF.CELLS(1,\r\n2).TEXT\r\ny = 3\r\nend\r\nx & y", "13|string", ""},
+            {"x = 0\r\nfor i = 1 to 3\r\nx = x +\r\nSELF.CELLS(1,\r\ni).TEXT\r\nnext\r\nx", "", "5行目 : '.' は数値ではありません"},
+            {"k = 0\r\nfor i = 1 to 3\r\nif i <> 2 then\r\nk = k + i\r\nelse\r\nk = k +\r\nSELF.CELLS(1,\r\n2)\r\n.TEXT\r\nend\r\nnext\r\nk",
+             "", "9行目 : '.' は数値ではありません"},
+            {"k = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\nk = k +\r\nSELF.CELLS(1,\r\n2).TEXT\r\nk = k * 10\r\nend\r\nnext\r\nk",
+             "", "6行目 : '.' は数値ではありません"},
+    });
+    runLocalAndGlobal(
+            {
+                    {"sub f(n As Variant)\r\nif n then\r\nx = 1 +\r\nSELF.CELLS(1,\r\n2).TEXT\r\nreturn x\r\nend\r\nx = 'a' &\r\nSELF.CELLS(1, 2)\r\n.TEXT\r\nreturn x\r\nend sub\r\nf(1)",
+                     "1|double", ""},
+                    {"sub f(n As Variant)\r\nif n then\r\nx = 1 +\r\nSELF.CELLS(1,\r\n2).TEXT\r\nreturn x\r\nend\r\nreturn 'z'\r\nend sub\r\nf(1) & f(1)",
+                     "11|string", ""},
+            },
+            "f");
+}
+
 TEST(GridlibDotAfterListOverLines, StepLimits)
 {
     const char* defined = "1行目 : Sub：f は定義済です ";
