@@ -3693,21 +3693,26 @@ bool TGridCalc::skippedEmptyGroupRest()
 
 // "1 +\r\nSELF.CELLS(1, 2).TEXT" read skipping from `from`: the chain's call list is passed over
 // and the dot after it read as a number, which fails on the chain's line before anything after it
-// is read. The line ends crossed to it; -1 unless only literals and operators stand before the
-// chain, each line end after an operator, and the reading keeps well inside `room` levels.
+// is read. The line ends crossed to it, wherever the reading crosses them (before an operator,
+// inside the list); -1 where a comment, a "#", a range or a text but the first stands before the
+// dot, or the reading comes near `room` levels.
+bool gscParseSpanDotListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+
 namespace {
 // gscDotAfterListBelow read afresh; needs: the levels the reading takes
 int dotLinesBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int& needs)
 {
     GscSkip k;
     gscParseSpanDotSkipExpr(u, from, keywordOf, calc, k);
+    // "SELF.CELLS(1,\r\n2).TEXT": the line ends inside the list are crossed on the way to the dot
+    if (k.dotFails < 0)
+        gscParseSpanDotListSkipExpr(u, from, keywordOf, calc, k);
     needs = 2 + k.nest + k.dotNest + 4;
     if (k.dotFails <= from || k.rangeDepth > 0 || k.listFails >= 0 || k.openLines >= 0)
         return -1;
     const QString& text = u.text;
     const int n = int(text.size());
     int lines = 0;
-    bool chain = false, afterOperator = false;
     for (int p = from; p < k.dotFails;) {
         const GscToken& t = u.tokenAt(p);
         const bool comment = t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/');
@@ -3716,18 +3721,15 @@ int dotLinesBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int&
         if (t.end <= p || comment || t.kind == GscToken::Hash || badNumber
             || (t.kind == GscToken::String && p != from) || (t.kind == GscToken::Other && t.sym == QLatin1String("$[")))
             return -1;
-        if (t.kind == GscToken::LineEnd) {
-            // only where an operator goes on below, before the chain
-            if (chain || !afterOperator)
-                return -1;
+        if (t.kind == GscToken::LineEnd)
             ++lines;
-        } else {
-            if (t.kind == GscToken::Name)
-                chain = true;
-            afterOperator = t.kind == GscToken::Slash || (t.kind == GscToken::Other && t.type == stOperator);
-        }
         p = t.end;
     }
+    // "SELF.CELLS(1, 2)\r\n.TEXT": the reading stood after the ")", the line ends before the dot
+    // passed as it is read
+    for (int p = k.dotFails; p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p;
+         p = u.tokenAt(p).end)
+        ++lines;
     return lines > 0 ? lines : -1;
 }
 } // namespace
@@ -3739,6 +3741,25 @@ int gscDotAfterListBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* cal
         d.read = true;
         d.keywords = keywords;
         d.lines = dotLinesBelow(u, from, keywordOf, calc, d.needs);
+    }
+    if (d.lines > 0 && d.needs > room) {
+        // near the limit: the reader goes one level deeper for the value, then one for each
+        // group and list open on the way to the dot; deeper than room, it fails there first
+        GscSkip k;
+        gscParseSpanDotSkipExpr(u, from, keywordOf, calc, k);
+        if (k.dotFails < 0)
+            gscParseSpanDotListSkipExpr(u, from, keywordOf, calc, k);
+        int open = 0, deepest = 0;
+        for (int p = from; p < k.dotFails && p < int(u.text.size()); p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("("))
+                deepest = std::max(deepest, ++open);
+            else if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")"))
+                --open;
+        }
+        return 1 + deepest > room ? -1 : d.lines;
     }
     return d.needs > room ? -1 : d.lines;
 }

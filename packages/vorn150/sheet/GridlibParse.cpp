@@ -832,7 +832,7 @@ public:
             }
             if (!take())
                 return -1;
-            if (!usable && !lineBefore && sym == QLatin1String(".") && dotFails < 0) {
+            if (!usable && (!lineBefore || dotBelowList) && sym == QLatin1String(".") && dotFails < 0) {
                 // a member after the list: the reader reads its dot as a number, and fails there
                 dotFails = start;
                 dotNest = x.nest;
@@ -1457,6 +1457,7 @@ public:
     bool hashLine = false;
     bool dots = false;   // read skipping, names take members after dots
     bool dotsBelow = false; // and a name taking them may stand on a line after an operator
+    bool dotBelowList = false; // and the dot after a skipped call's list on a later line than its ")"
     bool dotted = false; // a dot has been read: the context is the value held there
     bool skipLists = false; // a skipped call's list read: its arguments counted one level deeper
     // -- skipped lists near the nesting limit: the lists open around the symbol read, and how
@@ -3198,7 +3199,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
                    bool commentLast = false, bool endAgain = false, bool listLines = false,
                    bool countsAcross = false, bool cornersSpan = false, bool dotsBelow = false,
-                   bool linesBeforeRanges = false, bool quoteComment = false)
+                   bool linesBeforeRanges = false, bool quoteComment = false, bool dotBelowList = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -3217,6 +3218,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.spans = spans;
     r.dots = dots;
     r.dotsBelow = dotsBelow;
+    r.dotBelowList = dotBelowList && dotsBelow;
     r.rangeSteps = ranges;
     r.openSkip = openSkip && ranges && (!spans || cornersSpan);
     r.linesBeforeRanges = linesBeforeRanges && spans && ranges;
@@ -3484,6 +3486,14 @@ bool gscParseSpanDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, true, false, false, false, false, false, false,
                          false, true);
+}
+
+// the same with the line ends inside a call's list read too, and those after its ")" before the
+// dot (as far as the dot)
+bool gscParseSpanDotListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, true, false, false, false, false, true, false,
+                         false, true, false, false, true);
 }
 
 bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

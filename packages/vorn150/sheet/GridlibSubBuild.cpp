@@ -26,6 +26,8 @@ int assignedGroupAt(GscUnit& u, int at, int& lines);
 // "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
 bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
                       std::shared_ptr<GscSkip>& skipped);
+// a value read skipping with the line ends inside its calls' lists read too (GridlibParse.cpp)
+bool gscParseSpanDotListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -1574,12 +1576,38 @@ struct TGridCalc::SubBuild::Builder {
     bool dotAfterListLed(Stmt& st, int at) const
     {
         GscExpr x;
-        if (!dotListRunEnd(at, x))
+        if (!dotListRunEnd(at, x) && !dotListRunGuess(at, x))
             return false;
         byReader(st, x.endPos, -1);
         st.spanLines = x.spanLines;
         st.skipNames = true;
         return dotAfterListFails(st, at);
+    }
+    // where no reading above runs it (line ends inside the chain's list, or before its dot): the
+    // member after the dot, a line end or the text's end after it, taken for the value's end; a
+    // run of the reader ending elsewhere goes on from there itself
+    bool dotListRunGuess(int at, GscExpr& x) const
+    {
+        GscSkip k;
+        gscParseSpanDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        if (k.dotFails < 0)
+            gscParseSpanDotListSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        int p = k.dotFails;
+        if (p <= at)
+            return false;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n || u.tokenAt(p).sym != QLatin1String(".") || u.tokenAt(p).end <= p || u.tokenAt(p).end >= n)
+            return false;
+        const GscToken& m = u.tokenAt(u.tokenAt(p).end);
+        if (m.kind != GscToken::Name || (m.end < n && u.tokenAt(m.end).kind != GscToken::LineEnd))
+            return false;
+        x = GscExpr();
+        x.endPos = m.end;
+        x.spanLines = 0;
+        for (int q = at; q < m.end && u.tokenAt(q).end > q; q = u.tokenAt(q).end)
+            x.spanLines += u.tokenAt(q).kind == GscToken::LineEnd;
+        return true;
     }
     // "x = 'q' &\r\nSELF.CELLS(1, 2).TEXT": the reader runs it (compiled where it can). Read
     // skipped (compiledSkipAssign) it is one step, then the dot after the chain's list is read as
@@ -1592,7 +1620,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const int lines = gscDotAfterListBelow(u, eq.end, &TGridCalc::keywordOf, &c, c.keywordStamp, INT_MAX);
         GscExpr x;
-        if (lines <= 0 || !dotListRunEnd(eq.end, x))
+        if (lines <= 0 || (!dotListRunEnd(eq.end, x) && !dotListRunGuess(eq.end, x)))
             return false;
         st.kind = Stmt::Reader;
         st.isAssign = true;
