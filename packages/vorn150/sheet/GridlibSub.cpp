@@ -357,16 +357,24 @@ struct TGridCalc::SubRun {
             c.declareFromCurrent(declared);
             return true;
         }
-        TSymbol r;
+        // current the value alone, named as the target (written in place, field by field)
+        static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be written here");
+        TSymbol& r = c.current;
         r.type = v.type;
-        r.value = v.value;
+        r.valtype = 0;
+        copyString(r.name, e->name);
         r.text = std::move(v.text);
-        r.name = e->name;
+        r.owner = nullptr;
+        r.object = nullptr;
+        r.grid = nullptr;
+        r.index = -1;
+        if (!r.decl.isNull())
+            r.decl = QString();
+        r.value = v.value;
         r.left = v.left;
         r.top = v.top;
         r.right = v.right;
         r.bottom = v.bottom;
-        c.current = std::move(r);
         auto number = [](TSymbolType t) { return t == symInteger || t == symDouble; };
         if (!((v.type == T && T != 0) || (number(v.type) && number(T)))) {
             c.savesym(e); // says why it cannot be assigned
