@@ -298,7 +298,7 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (plainValueAssigned() || c.compiledAssign())
+        if (plainValueAssigned(st) || c.compiledAssign())
             return true;
         --c.steps;
         return false;
@@ -307,8 +307,19 @@ struct TGridCalc::SubRun {
     // compiledAssign's own run of "s = s - 1" onto a plain variable or a name found nowhere,
     // every name of the value a variable: the value is no sign, line end or bad number
     // (plainAssignAt), so none of the forms it tries first takes it, and a name alone in it is
-    // found. False, with nothing read, where any of that does not hold: compiledAssign decides.
-    bool plainValueAssigned()
+    // found. False, with nothing read, where any of that does not hold: compiledAssign decides,
+    // from the start while the scope stands as it was then.
+    bool plainValueAssigned(const Stmt& st)
+    {
+        if (c.seenHere(st.plainRefused))
+            return false;
+        if (!plainValueRun()) {
+            c.remember(st.plainRefused, nullptr);
+            return false;
+        }
+        return true;
+    }
+    bool plainValueRun()
     {
         if (c.symtype != stName || c.sympos < 0 || c.sympos >= c.text.size() || c.pos >= c.text.size())
             return false;
