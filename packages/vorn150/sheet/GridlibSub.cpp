@@ -298,10 +298,111 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (c.compiledAssign())
+        if (plainValueAssigned(st) || c.compiledAssign())
             return true;
         --c.steps;
         return false;
+    }
+
+    // compiledAssign's own run of "s = s - 1" onto a plain variable or a name found nowhere,
+    // every name of the value a variable: the value is no sign, line end or bad number
+    // (plainAssignAt), so none of the forms it tries first takes it, and a name alone in it is
+    // found. False, with nothing read, where any of that does not hold: compiledAssign decides,
+    // from the start while the scope stands as it was then.
+    bool plainValueAssigned(const Stmt& st)
+    {
+        if (c.seenHere(st.plainRefused))
+            return false;
+        if (!plainValueRun()) {
+            c.remember(st.plainRefused, nullptr);
+            return false;
+        }
+        return true;
+    }
+    bool plainValueRun()
+    {
+        if (c.symtype != stName || c.sympos < 0 || c.sympos >= c.text.size() || c.pos >= c.text.size())
+            return false;
+        GscUnit& u = c.unit();
+        const GscToken& eq = u.tokenAt(c.pos);
+        if (eq.end <= c.pos || eq.end >= c.text.size() || eq.kind != GscToken::Other || eq.type != stOperator
+            || eq.sym != QLatin1String("="))
+            return false;
+        if (const GscToken& v = u.tokenAt(eq.end);
+            v.end <= eq.end || !(v.kind == GscToken::Number || v.kind == GscToken::String || v.kind == GscToken::Name))
+            return false;
+        GscAssign* a = c.assignFor(c.sympos);
+        if (!a->ok || c.pos != a->nameEnd)
+            return false;
+        // no entry at all: the assignment declares its name from the value
+        TSymbol* e = c.bindName(a->target);
+        if (!e && c.getvarFolded(a->target.name, a->target.folded, -1))
+            return false;
+        const TSymbolType T = e ? e->valtype : 0;
+        if (T == symCellInfo || T == symStrings || T == symItem)
+            return false;
+        GscExpr* x = c.compiledExprWithRanges(a->exprStart);
+        if (!x || !x->ranges.empty() || !x->calls.empty() || !x->chains.empty() || !x->bare.empty()
+            || c.nesting + 1 + x->nest > kNestLimit)
+            return false;
+        GscEntryBuffer buf(x->names.size());
+        TSymbol** entries = buf.data();
+        if (!c.bindNamesWithItems(*x, entries))
+            return false;
+        for (std::size_t i = 0; i < x->names.size(); ++i)
+            if (entries[i]->type != symVariable)
+                return false;
+        QString declared;
+        c.ownContext();
+        if (!e) {
+            declared = c.symbol;
+            c.current.name = declared; // the target read first, as a name is read
+        }
+        c.resolved = x->names.empty() ? e : entries[x->names.size() - 1];
+        c.memberBase = c.nesting + 1; // the reader reads the value as an expression of its own
+        c.line += x->spanLines - x->dotLines;
+        GscValue v = c.evalNode(*x, x->root, entries, x->literals.data());
+        if (!e) { // the value computed first, then the name declared from it as the reader does
+            c.leaveValue(*x, x->root, entries, std::move(v));
+            c.ownContext();
+            c.declareFromCurrent(declared);
+            return true;
+        }
+        // current the value alone, named as the target (written in place, field by field)
+        static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be written here");
+        TSymbol& r = c.current;
+        r.type = v.type;
+        r.valtype = 0;
+        copyString(r.name, e->name);
+        r.text = std::move(v.text);
+        r.owner = nullptr;
+        r.object = nullptr;
+        r.grid = nullptr;
+        r.index = -1;
+        if (!r.decl.isNull())
+            r.decl = QString();
+        r.value = v.value;
+        r.left = v.left;
+        r.top = v.top;
+        r.right = v.right;
+        r.bottom = v.bottom;
+        auto number = [](TSymbolType t) { return t == symInteger || t == symDouble; };
+        if (!((v.type == T && T != 0) || (number(v.type) && number(T)))) {
+            c.savesym(e); // says why it cannot be assigned
+            return true;
+        }
+        // the entry takes the value and keeps its kind, name, declaration and type
+        e->text = c.current.text;
+        e->owner = nullptr;
+        e->object = nullptr;
+        e->grid = nullptr;
+        e->index = -1;
+        e->value = c.current.value;
+        e->left = c.current.left;
+        e->top = c.current.top;
+        e->right = c.current.right;
+        e->bottom = c.current.bottom;
+        return true;
     }
 
     // an insert with a block, read by the reader: each row runs the block, or reads it skipping,

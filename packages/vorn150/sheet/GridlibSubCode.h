@@ -117,6 +117,9 @@ struct Stmt {
     // takes it (Builder::plainAssignAt), unless the target is a Sub or a built-in
     bool plainAssign = false;
     mutable GscSeen plainSeen;
+    // the scope in which its value was last found not to be variables alone (a grid's property,
+    // a name found nowhere, ...): compiledAssign takes it from the start while the scope stands
+    mutable GscSeen plainRefused;
     // -- run with the reader still on the caller's text: whether it can be (-1: not yet known),
     // the steps it may count and how deep a part of it read skipping goes
     mutable int8_t offText = -1;

@@ -48,6 +48,20 @@ bool signsMeetIn(const QString& text)
 
 bool isNumber(TSymbolType t) { return t == symInteger || t == symDouble; }
 
+// fmod(trunc(l), d) for a whole divisor, as loop passes compute it (GridlibLoop.cpp): below 2^53
+// the remainder of whole numbers comes out exact through integers, with the dividend's sign (a
+// zero one too), without the library's long division
+[[gnu::always_inline]] inline double wholeModulo(double l, double d)
+{
+    constexpr double kExact = 9007199254740992.0;
+    if (std::fabs(l) < kExact && std::fabs(d) < kExact) {
+        const double t = double(static_cast<long long>(l));
+        const double r = t - double(static_cast<long long>(t / d)) * d;
+        return r == 0 ? std::copysign(0.0, l) : r;
+    }
+    return std::fmod(std::trunc(l), d);
+}
+
 double toDoubleV(const GscValue& v)
 {
     if (isNumber(v.type))
@@ -1139,12 +1153,14 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             break;
         }
         default: {
-            if (Util::round(R.value) == 0)
+            const std::int64_t whole = Util::round(R.value);
+            if (whole == 0)
                 divideByZero(x, n.b, entries, R);
-            const double d = double(Util::round(toDoubleV(R)));
+            // a number's value is the one just rounded
+            const double d = double(isNumber(R.type) ? whole : Util::round(toDoubleV(R)));
             if (d == 0)
                 divideByZero(x, n.b, entries, R);
-            res = std::fmod(std::trunc(L), d);
+            res = wholeModulo(L, d);
             break;
         }
         }
