@@ -3265,6 +3265,8 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (!usable(x) && span > 0 && laterRangesOnClose(x, close))
             return rangeLedExpr(st, x, false, span);
+        if (!usable(x) && span > 0 && laterRangesBeforeRange(st, text, at, close, span))
+            return true;
         if (!usable(x)) {
             // a range after it: on the line of its "]", or first on a later line
             int q = close, lines = 0;
@@ -3307,6 +3309,31 @@ struct TGridCalc::SubBuild::Builder {
         int nx = x->endPos, nxLines = 0;
         skipLines(nx, nxLines);
         return !(nx < n && (rangeStarts(u.tokenAt(nx)) || u.tokenAt(nx).kind == GscToken::Hash));
+    }
+    // "$[1,\r\n2] + $[1, 2]\r\n$[1, 2]": as laterRangesOnClose's, but a range first on a later line
+    // is read as the symbol after the value, as the last operand finishes: run as "+ c\r\n$[1, 2]"
+    // is, the value read from the text cut at that range (text: the lead's corners put as "0,0")
+    [[gnu::noinline]] bool laterRangesBeforeRange(Stmt& st, const QString& text, int at, int close, int span)
+    {
+        int q = lineRest(close), lines = 0;
+        skipLines(q, lines);
+        if (lines == 0 || q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
+            return false;
+        cutBudget -= q;
+        GscUnit cut(text.left(q));
+        GscExpr* x = expr(at, true, &cut);
+        if (!x || x->firstType != 0 || x->firstEnd != close || x->ranges.size() < 2 || !x->chains.empty()
+            || !x->calls.empty() || !x->bare.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
+            || !onOneLine(close, x->endPos) || !readsEndLast(*x) || !operandEndsAt(at, x->endPos))
+            return false;
+        for (std::size_t i = 1; i < x->ranges.size(); ++i)
+            if (x->ranges[i].openLines >= 0 || x->ranges[i].closeLines != 0)
+                return false;
+        int nx = x->endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nx != q)
+            return false;
+        return rangeLedExpr(st, x, true, span);
     }
     // "$[2,\r\n1] + $[1, 2] -\r\nc", "$[2, 1] + $[1, 2] -\r\nc": the range after the lead's "]" an
     // operand of the value going on below, not the symbol after it (at q)
