@@ -3323,12 +3323,19 @@ struct TGridCalc::SubBuild::Builder {
         GscUnit cut(text.left(q));
         GscExpr* x = expr(at, true, &cut);
         if (!x || x->firstType != 0 || x->firstEnd != close || x->ranges.size() < 2 || !x->chains.empty()
-            || !x->calls.empty() || !x->bare.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
+            || !x->calls.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
             || !onOneLine(close, x->endPos) || !readsEndLast(*x) || !operandEndsAt(at, x->endPos))
             return false;
         for (std::size_t i = 1; i < x->ranges.size(); ++i)
             if (x->ranges[i].openLines >= 0 || x->ranges[i].closeLines != 0)
                 return false;
+        // a name last would take the range below as its list, where it is a Sub's
+        int last = x->root;
+        for (int k = 0; last >= 0 && std::size_t(last) < x->nodes.size() && !x->nodes[std::size_t(last)].readsEnd && k < 4096; ++k)
+            last = x->nodes[std::size_t(last)].b;
+        if (last < 0 || std::size_t(last) >= x->nodes.size()
+            || !(x->nodes[std::size_t(last)].op == GscNode::Range || x->nodes[std::size_t(last)].op == GscNode::Lit))
+            return false;
         int nx = x->endPos, nxLines = 0;
         skipLines(nx, nxLines);
         if (nx != q)
