@@ -6410,8 +6410,9 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const Stmt& f = st.thenPart[0];
         const int headLines = hd.at >= 0 ? hd.lines : st.lines;
-        // (a for's later passes start from the range's "]": heldPassFirst)
-        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !f.rangeCorners;
+        // (a for's later passes start from the range's "]": heldPassFirst; of those the reader
+        // runs, only one whose value goes on below: heldBelow)
+        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && (!f.rangeCorners || heldBelow(f));
     }
 
     // the cleared parts whose operators off the spine may fail (clearedLast)
@@ -6487,11 +6488,19 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "$[m, 1] & $[1, m] &\r\nc": the lead on its line, the value going on below, run by
+    // statement() from the range it holds (valueBelow); a later pass's value read from the "]"
+    static bool heldBelow(const Stmt& f)
+    {
+        return f.kind == Stmt::Reader && f.rangeLed && f.rangeCorners && f.rangeSpan == 0 && f.x;
+    }
+
     // "$[m, 1] & $[1, m]": later ranges in the value going on from the "]" the reader stands at,
     // read by the reader there on each later pass, compiled running taken up after it
     bool heldRangesRest(Stmt& h, const Stmt& f, int close, int lines) const
     {
-        if (f.kind != Stmt::Expr || !f.rangeLed || f.rangeAfter || !f.x || f.x->ranges.size() < 2
+        const bool below = heldBelow(f);
+        if (!(f.kind == Stmt::Expr || below) || !f.rangeLed || f.rangeAfter || !f.x || (f.x->ranges.size() < 2 && !below)
             || f.x->endPos <= u.tokenAt(close).end)
             return false;
         h = Stmt();
