@@ -1148,12 +1148,14 @@ struct TGridCalc::SubRun {
     // A statement led by a range whose rest holds ranges, "$[1, 2] & $[2, 2]", read skipping on
     // its line: the rest's ranges' corners read as an assignment's are (every count two or four,
     // no range logged)
-    bool rangedRest(GscUnit& cut, const Stmt& s, GscSkip& r)
+    // (from: where the rest starts; "$[1,\r\n2] + $[1, 2]\r\n$[1, 2]": after the lead's corners over
+    // lines, whose line ends the statement's own lines count)
+    bool rangedRest(GscUnit& cut, const Stmt& s, GscSkip& r, int from)
     {
         if ((LOGLEVEL & DM_CALC) || !gscParseRangedSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) || r.openLines >= 0
             || r.spanLines || r.lines || rangeFails(r))
             return false;
-        for (int p = s.at; p < r.endPos; p = c.unit().tokenAt(p).end)
+        for (int p = from; p < r.endPos; p = c.unit().tokenAt(p).end)
             if (c.unit().tokenAt(p).kind == GscToken::LineEnd || c.unit().tokenAt(p).end <= p)
                 return false;
         return true;
@@ -4188,7 +4190,7 @@ struct TGridCalc::SubRun {
         GscSkip r;
         bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
         if (!read && s.rangeLed && s.kind == Stmt::Expr)
-            read = rangedRest(cut, s, r);
+            read = rangedRest(cut, s, r, s.rangeAfter && s.rangeSpan > 0 ? close : s.at);
         if (!read && s.rangeLed && s.rangeCorners)
             read = rangedRestOverLines(cut, s, r) || rangedRestBelow(cut, s, r, s.spanLines);
         // the rest over line ends, as the value's compiled form reads it

@@ -3305,6 +3305,8 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (!usable(x) && span > 0 && laterRangesOnClose(x, close))
             return rangeLedExpr(st, x, false, span);
+        if (!usable(x) && span > 0 && laterRangesBeforeRange(st, text, at, close, span))
+            return true;
         if (!usable(x)) {
             // a range after it: on the line of its "]", or first on a later line
             int q = close, lines = 0;
@@ -3347,6 +3349,38 @@ struct TGridCalc::SubBuild::Builder {
         int nx = x->endPos, nxLines = 0;
         skipLines(nx, nxLines);
         return !(nx < n && (rangeStarts(u.tokenAt(nx)) || u.tokenAt(nx).kind == GscToken::Hash));
+    }
+    // "$[1,\r\n2] + $[1, 2]\r\n$[1, 2]": as laterRangesOnClose's, but a range first on a later line
+    // is read as the symbol after the value, as the last operand finishes: run as "+ c\r\n$[1, 2]"
+    // is, the value read from the text cut at that range (text: the lead's corners put as "0,0")
+    [[gnu::noinline]] bool laterRangesBeforeRange(Stmt& st, const QString& text, int at, int close, int span)
+    {
+        int q = lineRest(close), lines = 0;
+        skipLines(q, lines);
+        if (lines == 0 || q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
+            return false;
+        cutBudget -= q;
+        GscUnit cut(text.left(q));
+        GscExpr* x = expr(at, true, &cut);
+        if (!x || x->firstType != 0 || x->firstEnd != close || x->ranges.size() < 2 || !x->chains.empty()
+            || !x->calls.empty() || readsLists(*x) || x->spanLines != 0 || x->dotLines != 0
+            || !onOneLine(close, x->endPos) || !readsEndLast(*x) || !operandEndsAt(at, x->endPos))
+            return false;
+        for (std::size_t i = 1; i < x->ranges.size(); ++i)
+            if (x->ranges[i].openLines >= 0 || x->ranges[i].closeLines != 0)
+                return false;
+        // a name last would take the range below as its list, where it is a Sub's
+        int last = x->root;
+        for (int k = 0; last >= 0 && std::size_t(last) < x->nodes.size() && !x->nodes[std::size_t(last)].readsEnd && k < 4096; ++k)
+            last = x->nodes[std::size_t(last)].b;
+        if (last < 0 || std::size_t(last) >= x->nodes.size()
+            || !(x->nodes[std::size_t(last)].op == GscNode::Range || x->nodes[std::size_t(last)].op == GscNode::Lit))
+            return false;
+        int nx = x->endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nx != q)
+            return false;
+        return rangeLedExpr(st, x, true, span);
     }
     // "$[2,\r\n1] + $[1, 2] -\r\nc", "$[2, 1] + $[1, 2] -\r\nc": the range after the lead's "]" an
     // operand of the value going on below, not the symbol after it (at q)
@@ -6416,8 +6450,9 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const Stmt& f = st.thenPart[0];
         const int headLines = hd.at >= 0 ? hd.lines : st.lines;
-        // (a for's later passes start from the range's "]": heldPassFirst)
-        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !f.rangeCorners;
+        // (a for's later passes start from the range's "]": heldPassFirst; of those the reader
+        // runs, only one whose value goes on below: heldBelow)
+        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && (!f.rangeCorners || heldBelow(f));
     }
 
     // the cleared parts whose operators off the spine may fail (clearedLast)
@@ -6493,11 +6528,19 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "$[m, 1] & $[1, m] &\r\nc": the lead on its line, the value going on below, run by
+    // statement() from the range it holds (valueBelow); a later pass's value read from the "]"
+    static bool heldBelow(const Stmt& f)
+    {
+        return f.kind == Stmt::Reader && f.rangeLed && f.rangeCorners && f.rangeSpan == 0 && f.x;
+    }
+
     // "$[m, 1] & $[1, m]": later ranges in the value going on from the "]" the reader stands at,
     // read by the reader there on each later pass, compiled running taken up after it
     bool heldRangesRest(Stmt& h, const Stmt& f, int close, int lines) const
     {
-        if (f.kind != Stmt::Expr || !f.rangeLed || f.rangeAfter || !f.x || f.x->ranges.size() < 2
+        const bool below = heldBelow(f);
+        if (!(f.kind == Stmt::Expr || below) || !f.rangeLed || f.rangeAfter || !f.x || (f.x->ranges.size() < 2 && !below)
             || f.x->endPos <= u.tokenAt(close).end)
             return false;
         h = Stmt();
