@@ -352,8 +352,10 @@ bool TGridCalc::compiledHashHeld()
     };
     // "w = #\r\n((( x )))" near the nesting limit: from v, the first "(" opening more than room
     // groups is found before end, and what is read before it is literals, signs, operators that
-    // cannot fail and names of variables holding a plain value, none read with a list or a member
-    auto plainBeforeTooDeep = [&](int v, int end, int room) {
+    // cannot fail and names of variables holding a plain value, none read with a list or a member;
+    // or such a reading up to a name found nowhere (nowhere: its position), which fails first
+    auto plainBeforeTooDeep = [&](int v, int end, int room, int& nowhere) {
+        nowhere = -1;
         if (room < 0)
             return true; // the value itself stands past the limit
         int depth = 0;
@@ -372,7 +374,11 @@ bool TGridCalc::compiledHashHeld()
                 if (const QChar c = u.text.at(t.end); c == QLatin1Char('(') || c == QLatin1Char('.'))
                     return false;
                 const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-                if (!e || e->type != symVariable || gridProps.contains(e)
+                if (!e) {
+                    nowhere = p;
+                    return true;
+                }
+                if (e->type != symVariable || gridProps.contains(e)
                     || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble
                          || e->valtype == symString))
                     return false;
@@ -426,11 +432,20 @@ bool TGridCalc::compiledHashHeld()
         // nest counts both): one opening past the limit fails there, taken only where nothing
         // read before it can fail
         const bool tooDeep = nesting + x.nest > kNestLimit;
-        if (tooDeep && !plainBeforeTooDeep(v, x.endPos, kNestLimit - nesting - 1))
+        int nowhere = -1;
+        if (tooDeep && !plainBeforeTooDeep(v, x.endPos, kNestLimit - nesting - 1, nowhere))
             return false;
         TSymbol* const e = ownEntry();
         if (!heldTarget(e))
             return false;
+        if (nowhere >= 0) {
+            // "w = #\r\n'a' & nope & (( x ))": the name fails where it is read, before the group
+            if (!readHeldTarget(e))
+                return false;
+            line += linesBeforeHash(u, t.end);
+            GscDeeper nest(nesting);
+            undefinedName(u.tokenAt(nowhere).sym);
+        }
         GscEntryBuffer buf(x.names.size());
         TSymbol** ents = buf.data();
         if (!bindNamesWithItems(x, ents) && !nowhereLast(x, ents, v))
@@ -597,6 +612,7 @@ bool TGridCalc::compiledHashHeld()
     // bound before anything is read
     GscExpr* x = nullptr;
     bool restTooDeep = false;
+    int restNowhere = -1; // too deep, a name found nowhere read before the group past the limit
     std::optional<GscEntryBuffer> buf;
     TSymbol** ents = nullptr;
     if (h.rest >= 0) {
@@ -615,14 +631,16 @@ bool TGridCalc::compiledHashHeld()
             return false;
         restTooDeep = nesting + x->nest > kNestLimit;
         if (restTooDeep
-            && (x->spanLines != 0 || !plainBeforeTooDeep(h.rest, x->endPos, kNestLimit - nesting - 1)))
+            && (x->spanLines != 0 || !plainBeforeTooDeep(h.rest, x->endPos, kNestLimit - nesting - 1, restNowhere)))
             return false;
         if (!e && h.number < 0 && !heldPlain(current))
             return false;
-        buf.emplace(x->names.size());
-        ents = buf->data();
-        if (!bindNamesWithItems(*x, ents) && !nowhereLast(*x, ents, u.tokenAt(h.rest).end))
-            return false;
+        if (restNowhere < 0) {
+            buf.emplace(x->names.size());
+            ents = buf->data();
+            if (!bindNamesWithItems(*x, ents) && !nowhereLast(*x, ents, u.tokenAt(h.rest).end))
+                return false;
+        }
     }
     const QString name = symbol;
     if (!readHeldTarget(e) || (e && x && h.number < 0 && !heldPlain(current)))
@@ -638,6 +656,8 @@ bool TGridCalc::compiledHashHeld()
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         if (h.misplaced)
             error(QStringLiteral("式の構文エラー"));
+        if (restNowhere >= 0)
+            undefinedName(u.tokenAt(restNowhere).sym);
         if (restTooDeep)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         pos = h.resume;

@@ -3,7 +3,7 @@
 // limit a value after such a line end read skipping, and a one-line if's goto read skipping
 // ("if c < 3 then goto top"), go as deep as the reader lets them: the goto's label is looked up
 // all the same, and a value's group opened past the limit fails on its line unless something
-// read before it fails first.
+// read before it fails first (a name found nowhere fails where it is read).
 #include "StepLimitRows.h"
 
 #include <string>
@@ -83,6 +83,10 @@ TEST(HashSignsAndSkippedGotos, AtTheNestingLimit)
             {398, "w = #\r\n- - x", "8行目 : 式の構文エラー"},
             // what is read before the group fails first
             {398, "w = #\r\n'a' & nope & ( x )", "8行目 : エラー：nope は未定義です"},
+            {397, "w = #\r\nnope + (( x ))", "8行目 : エラー：nope は未定義です"},
+            {398, "w = #\r\nx & nope & ( 1 )", "8行目 : エラー：nope は未定義です"},
+            {398, "w = #\r\n- nope + ( x )", "8行目 : エラー：nope は未定義です"},
+            {398, "w = #\r\n'a' & x & ( nope )", tooDeep},
             {399, "w = #\r\n- x", ifTooDeep},
             {399, "w = #\r\n'a' & ( x )", ifTooDeep},
             // a skipped goto's label is looked up: one found nowhere, a variable's name
