@@ -212,6 +212,37 @@ int lineEndValueAt(GscUnit& u, int at)
     return t.kind == GscToken::String ? v : -1;
 }
 
+// "w = #\r\n- - x", "w = #\r\nnot not x": the operand after a sign (or a "not", and a sign
+// after it) is read first, and a sign or a "not" is none: the reader fails there, on the line it
+// stands on, whatever follows
+bool signBeforeSign(GscUnit& u, int v, GscKeywordOf keywordOf, void* calc)
+{
+    const int n = int(u.text.size());
+    auto sign = [&u, n](int at) {
+        if (at >= n)
+            return false;
+        const GscToken& t = u.tokenAt(at);
+        return t.end > at && t.kind == GscToken::Other && t.type == stOperator
+            && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+    };
+    auto isNot = [&](int at) {
+        if (at >= n)
+            return false;
+        const GscToken& t = u.tokenAt(at);
+        return t.end > at && t.kind == GscToken::Name && wordIn(t, {"not"}) && keywordOf(calc, t) == symOperator;
+    };
+    int p = v;
+    if (isNot(p)) {
+        p = u.tokenAt(p).end;
+        if (isNot(p))
+            return true;
+    }
+    if (!sign(p))
+        return false;
+    p = u.tokenAt(p).end;
+    return sign(p) || isNot(p);
+}
+
 } // namespace
 
 bool gscHashHeldAt(GscUnit& u, int at, int& resume, int& linesBefore)
@@ -321,8 +352,10 @@ bool TGridCalc::compiledHashHeld()
     };
     // "w = #\r\n((( x )))" near the nesting limit: from v, the first "(" opening more than room
     // groups is found before end, and what is read before it is literals, signs, operators that
-    // cannot fail and names of variables holding a plain value, none read with a list or a member
-    auto plainBeforeTooDeep = [&](int v, int end, int room) {
+    // cannot fail and names of variables holding a plain value, none read with a list or a member;
+    // or such a reading up to a name found nowhere (nowhere: its position), which fails first
+    auto plainBeforeTooDeep = [&](int v, int end, int room, int& nowhere) {
+        nowhere = -1;
         if (room < 0)
             return true; // the value itself stands past the limit
         int depth = 0;
@@ -341,7 +374,11 @@ bool TGridCalc::compiledHashHeld()
                 if (const QChar c = u.text.at(t.end); c == QLatin1Char('(') || c == QLatin1Char('.'))
                     return false;
                 const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-                if (!e || e->type != symVariable || gridProps.contains(e)
+                if (!e) {
+                    nowhere = p;
+                    return true;
+                }
+                if (e->type != symVariable || gridProps.contains(e)
                     || !(e->valtype == 0 || e->valtype == symInteger || e->valtype == symDouble
                          || e->valtype == symString))
                     return false;
@@ -371,6 +408,16 @@ bool TGridCalc::compiledHashHeld()
         const int v = lineEndValueAt(u, sympos);
         if (v < 0)
             return false;
+        if (signBeforeSign(u, v, &TGridCalc::keywordOf, this)) {
+            TSymbol* const e = ownEntry();
+            if (!heldTarget(e) || !readHeldTarget(e))
+                return false;
+            line += linesBeforeHash(u, t.end);
+            GscDeeper nest(nesting);
+            if (nesting > kNestLimit)
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            error(QStringLiteral("式の構文エラー"));
+        }
         if (!h.restExpr || h.restExpr->keywords != keywordStamp) {
             auto r = std::make_shared<GscExpr>();
             if (!lineEndValue(u, v, &TGridCalc::keywordOf, this, *r))
@@ -385,11 +432,20 @@ bool TGridCalc::compiledHashHeld()
         // nest counts both): one opening past the limit fails there, taken only where nothing
         // read before it can fail
         const bool tooDeep = nesting + x.nest > kNestLimit;
-        if (tooDeep && !plainBeforeTooDeep(v, x.endPos, kNestLimit - nesting - 1))
+        int nowhere = -1;
+        if (tooDeep && !plainBeforeTooDeep(v, x.endPos, kNestLimit - nesting - 1, nowhere))
             return false;
         TSymbol* const e = ownEntry();
         if (!heldTarget(e))
             return false;
+        if (nowhere >= 0) {
+            // "w = #\r\n'a' & nope & (( x ))": the name fails where it is read, before the group
+            if (!readHeldTarget(e))
+                return false;
+            line += linesBeforeHash(u, t.end);
+            GscDeeper nest(nesting);
+            undefinedName(u.tokenAt(nowhere).sym);
+        }
         GscEntryBuffer buf(x.names.size());
         TSymbol** ents = buf.data();
         if (!bindNamesWithItems(x, ents) && !nowhereLast(x, ents, v))
@@ -438,6 +494,16 @@ bool TGridCalc::compiledHashHeld()
         const int v = lineEndValueAt(u, sympos);
         if (v < 0)
             return false;
+        if (signBeforeSign(u, v, &TGridCalc::keywordOf, this)) {
+            ownContext();
+            resolved = nullptr;
+            context.grid = grid;
+            line += linesBeforeHash(u, t.end);
+            GscDeeper nest(nesting);
+            if (nesting > kNestLimit)
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            error(QStringLiteral("式の構文エラー"));
+        }
         if (!h.restSkip || h.restSkip->keywords != keywordStamp) {
             auto r = std::make_shared<GscSkip>();
             if (!gscParseSkipExpr(u, v, &TGridCalc::keywordOf, this, *r) || r->lists || r->openLines >= 0
@@ -449,8 +515,10 @@ bool TGridCalc::compiledHashHeld()
             r->keywords = keywordStamp;
             h.restSkip = std::move(r);
         }
+        // the value stands a level deeper than the statement, its groups deeper still: taken up
+        // to the limit itself, past which the reader fails at the group opening there
         const GscSkip& k = *h.restSkip;
-        if (!k.ok || nesting + k.nest + 8 > kNestLimit)
+        if (!k.ok || nesting + k.nest > kNestLimit)
             return false;
         ownContext();
         resolved = nullptr;
@@ -479,7 +547,8 @@ bool TGridCalc::compiledHashHeld()
                 h.restSkip = std::move(r);
             }
             k = h.restSkip.get();
-            if (!k->ok || k->lists || k->openLines >= 0 || nesting + 2 + k->nest > kNestLimit)
+            // the rest stands in the value's expression, a level deeper than the statement
+            if (!k->ok || k->lists || k->openLines >= 0 || nesting + k->nest > kNestLimit)
                 return false;
             for (const GscSkipStep& st : k->steps)
                 if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate)
@@ -542,6 +611,8 @@ bool TGridCalc::compiledHashHeld()
     // going on from the value held: read as the reader reads an empty operand's rest, its names
     // bound before anything is read
     GscExpr* x = nullptr;
+    bool restTooDeep = false;
+    int restNowhere = -1; // too deep, a name found nowhere read before the group past the limit
     std::optional<GscEntryBuffer> buf;
     TSymbol** ents = nullptr;
     if (h.rest >= 0) {
@@ -554,14 +625,22 @@ bool TGridCalc::compiledHashHeld()
             h.restExpr = std::move(r);
         }
         x = h.restExpr.get();
-        if (!x->ok || nesting + x->nest > kNestLimit)
+        // near the nesting limit a group opening past it fails, taken only where nothing read
+        // before it can fail
+        if (!x->ok)
+            return false;
+        restTooDeep = nesting + x->nest > kNestLimit;
+        if (restTooDeep
+            && (x->spanLines != 0 || !plainBeforeTooDeep(h.rest, x->endPos, kNestLimit - nesting - 1, restNowhere)))
             return false;
         if (!e && h.number < 0 && !heldPlain(current))
             return false;
-        buf.emplace(x->names.size());
-        ents = buf->data();
-        if (!bindNamesWithItems(*x, ents) && !nowhereLast(*x, ents, u.tokenAt(h.rest).end))
-            return false;
+        if (restNowhere < 0) {
+            buf.emplace(x->names.size());
+            ents = buf->data();
+            if (!bindNamesWithItems(*x, ents) && !nowhereLast(*x, ents, u.tokenAt(h.rest).end))
+                return false;
+        }
     }
     const QString name = symbol;
     if (!readHeldTarget(e) || (e && x && h.number < 0 && !heldPlain(current)))
@@ -577,6 +656,10 @@ bool TGridCalc::compiledHashHeld()
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         if (h.misplaced)
             error(QStringLiteral("式の構文エラー"));
+        if (restNowhere >= 0)
+            undefinedName(u.tokenAt(restNowhere).sym);
+        if (restTooDeep)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         pos = h.resume;
         if (h.number >= 0) {
             // read as a literal: a fresh value of the number's own type

@@ -19,6 +19,9 @@
 
 namespace {
 
+// a step standing where the divisor is no literal or name: run, the reader's from there
+constexpr int kReaderFromHere = -2;
+
 // The reader's descent over the group, symbol by symbol as getsymbol reads them: Open where a
 // group's close is missing, Fails where an operator stands inside it where an operand should,
 // Going where the statement's expression ends with every group closed, Refused where a symbol
@@ -67,8 +70,9 @@ private:
     int depth = 0;   // groups open
     int deepest = 0; // the most open at once
     bool names = false, divides = false; // read before the group fails
-    // run: the names and the failing division, as the reader meets them; unknown where a
-    // divisor is one whose value is not the literal's, failed once a division fails for sure
+    // run: the names and the failing division, as the reader meets them; unknown where a call
+    // is read, failed once a division fails for sure or its divisor is one whose value is not
+    // known here (the reader's from there)
     std::vector<GscOpenGroup::Step> steps;
     bool unknown = false, failed = false;
     const GscToken* literal = nullptr; // the factor just read: a number, its sign
@@ -323,7 +327,12 @@ private:
             return;
         }
         if (!literal) {
-            unknown = true;
+            // a group or a text divides: what was read before it is looked up and divided as
+            // the reader does, and where none of it fails the reader takes the rest
+            GscOpenGroup::Step s;
+            s.at = kReaderFromHere;
+            steps.push_back(s);
+            failed = true;
             return;
         }
         const double v = literalSign * literal->number;
@@ -583,6 +592,8 @@ bool TGridCalc::openGroupFailsFirst(const GscOpenGroup& g)
     // the symbol after its divisor is read.
     GscUnit& u = unit();
     for (const GscOpenGroup::Step& s : g.steps) {
+        if (s.at == kReaderFromHere)
+            return false;
         if (s.at < 0) {
             line += s.lines;
             TSymbol r;

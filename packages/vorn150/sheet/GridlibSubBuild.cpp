@@ -2695,6 +2695,50 @@ struct TGridCalc::SubBuild::Builder {
         }
         return -1;
     }
+    // how many groups are left open between at and cut; -1 where one left open is a divisor
+    // ("m / -(z - nope": the signs before a group belong to it)
+    int openGroupsBefore(int at, int cut) const
+    {
+        const auto groupSymAt = [this](int q, const char* sym) {
+            const GscToken& t = u.tokenAt(q);
+            return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(sym);
+        };
+        const auto sign = [this](int q) {
+            const GscToken& t = u.tokenAt(q);
+            return t.kind == GscToken::Other && t.type == stOperator
+                   && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        };
+        const auto operand = [this](int q) {
+            const GscToken& t = u.tokenAt(q);
+            return (t.kind == GscToken::Name && keyword(t) == 0) || t.kind == GscToken::Number || t.kind == GscToken::String
+                   || (t.type == stDelimiter && t.sym == QLatin1String(")"));
+        };
+        std::vector<int> toks;
+        std::vector<bool> opens; // each open group: whether a division takes it
+        for (int p = at; p < cut && p < n; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (groupSymAt(p, "(")) {
+                std::size_t i = toks.size();
+                while (i > 0 && sign(toks[i - 1]) && (i == 1 || !operand(toks[i - 2])))
+                    --i;
+                bool divisor = false;
+                if (i > 0) {
+                    const GscToken& b = u.tokenAt(toks[i - 1]);
+                    divisor = b.kind == GscToken::Slash || (b.type == stOperator && b.sym == QLatin1String("\\"))
+                              || isOp(b, "mod") || (b.type == stOperator && b.sym == QLatin1String("^"));
+                }
+                opens.push_back(divisor);
+            } else if (groupSymAt(p, ")")) {
+                if (opens.empty())
+                    return -1;
+                opens.pop_back();
+            }
+            toks.push_back(p);
+        }
+        return std::any_of(opens.begin(), opens.end(), [](bool d) { return d; }) ? -1 : int(opens.size());
+    }
     static void nameCutAgain(Stmt& st)
     {
         Stmt& k = st.cutPart.emplace_back();
@@ -2746,11 +2790,17 @@ struct TGridCalc::SubBuild::Builder {
                             || isOp(o, "xor");
         if (!binary || cut <= at || cut > cutBudget)
             return;
+        // "m + (v / 0 - nope": groups left open before the cut are closed there, what the reader
+        // has read in them computed with them; never one a division takes as its divisor, which
+        // the reader has not computed when the name fails
+        const int open = openGroupsBefore(at, cut);
+        if (open < 0)
+            return;
         cutBudget -= cut;
-        GscUnit part(u.text.left(cut));
+        GscUnit part(u.text.left(cut) + QString(open, QLatin1Char(')')));
         GscExpr* x = expr(at, true, &part);
-        if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || !x->calls.empty()
-            || readsLists(*x))
+        if (!x || x->endPos != cut + open || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty()
+            || !x->calls.empty() || readsLists(*x))
             return;
         k.kind = Stmt::Expr;
         k.x = x;
