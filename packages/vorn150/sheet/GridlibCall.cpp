@@ -3696,8 +3696,6 @@ bool TGridCalc::skippedEmptyGroupRest()
 // is read. The line ends crossed to it, wherever the reading crosses them (before an operator,
 // inside the list); -1 where a comment, a "#", a range or a text but the first stands before the
 // dot, or the reading comes near `room` levels.
-bool gscParseSpanDotListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
-
 namespace {
 // gscDotAfterListBelow read afresh; needs: the levels the reading takes
 int dotLinesBelow(GscUnit& u, int from, GscKeywordOf keywordOf, void* calc, int& needs)

@@ -1061,6 +1061,9 @@ bool gscParseSpanDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // The same with a call's arguments over line ends, read across them as the reader reads them
 // skipping ("y = g(i,\r\ni * 2)").
 bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// gscParseSpanDotSkipExpr with the line ends inside its calls' lists read too, and those after a
+// list's ")" up to the dot after it ("1 +\r\nSELF.CELLS(1,\r\n2).TEXT")
+bool gscParseSpanDotListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The same over line ends: ranges' corners on later lines and the value going on below after

@@ -26,8 +26,6 @@ int assignedGroupAt(GscUnit& u, int at, int& lines);
 // "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
 bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
                       std::shared_ptr<GscSkip>& skipped);
-// a value read skipping with the line ends inside its calls' lists read too (GridlibParse.cpp)
-bool gscParseSpanDotListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
