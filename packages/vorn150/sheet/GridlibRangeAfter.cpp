@@ -25,9 +25,9 @@ bool plainNodes(const GscExpr& x)
 // operations of two operands, computed once the range is read, a division there failing on the
 // range's last line over the empty operand it leaves. A sign or a not there is applied after
 // the range is read, over that operand's number alone.
-bool operationsDownToEnd(const GscExpr& x)
+bool operationsDownToEnd(const GscExpr& x, int from = -1)
 {
-    int i = x.root;
+    int i = from < 0 ? x.root : from;
     for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
         const GscNode& m = x.nodes[std::size_t(i)];
         if (m.readsEnd)
@@ -302,8 +302,19 @@ bool TGridCalc::compiledValueBeforeRange()
         if ((!x || !x->ranges.empty()) && rangeOpens(u.tokenAt(a->exprStart)))
             return assignedRangeLed(*a);
     }
+    // "x = not c / 0 + zz $[2, 1]": a not leading the value is applied once all the rest is
+    // computed, so a name found nowhere in the rest fails as it does without the not (a second
+    // not there is no operand the reader reads: left to it)
+    bool notLed = false;
+    if (a && x && x->root >= 0 && std::size_t(x->root) < x->nodes.size()
+        && x->nodes[std::size_t(x->root)].op == GscNode::Not) {
+        int nots = 0;
+        for (const GscNode& m : x->nodes)
+            nots += m.op == GscNode::Not;
+        notLed = nots == 1 && operationsDownToEnd(*x, x->nodes[std::size_t(x->root)].a);
+    }
     if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
-        || !plainNodes(*x) || !operationsDownToEnd(*x) || nesting + 1 + x->nest > kNestLimit)
+        || !plainNodes(*x) || !(operationsDownToEnd(*x) || notLed) || nesting + 1 + x->nest > kNestLimit)
         return false;
     TSymbol* e = nullptr;
     if (a && !plainTarget(a->target, e))
@@ -316,7 +327,7 @@ bool TGridCalc::compiledValueBeforeRange()
     // is computed once its divisor is read: only one wholly before the name fails first.
     auto nowhereFails = [&]() __attribute__((noinline)) {
         for (const GscNode& m : x->nodes)
-            if (m.op == GscNode::Not)
+            if (m.op == GscNode::Not && !notLed)
                 return;
         if (!bindFoundNowhere(*x, entries))
             return;
@@ -367,6 +378,8 @@ bool TGridCalc::compiledValueBeforeRange()
             nowhereFails();
         return false;
     }
+    if (notLed) // computed over the cleared operand: the reader's
+        return false;
     const QString declared = a ? readTargetAsName(e) : QString();
     const TSymbol ctx = context;
     {
