@@ -3897,6 +3897,33 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
 }
 } // namespace
 
+// "// q\r\n+ w(2)": a rest at q as plainHeldRest reads it, but with calls whose arguments are read
+// skipping, all on the operator's line; each list's arguments a level deeper in k.nest than the
+// reader counts, so the bound is loose near the limit (the reader's there)
+static bool heldCallsRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString& text, int comment,
+                          int lineEnd, int q, int room, GscSkip& k)
+{
+    const int n = int(text.size());
+    int below = 0; // the line ends from the comment's to the operator, all its reading crosses
+    for (int r = lineEnd; r < q; r = u.tokenAt(r).end)
+        ++below;
+    if (q >= n || !gscParseHeldCallSkipExpr(u, comment, keywordOf, calc, k) || !k.ok || !k.lists || k.lines != 0
+        || k.spanLines != below || k.openLines >= 0 || k.rangeDepth != 0 || k.dotFails >= 0 || k.listFails >= 0
+        || room + std::max(k.nest, k.readerNest) + 1 > kNestLimit || k.endPos <= q)
+        return false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+            && st.kind != GscSkipStep::NextArg)
+            return false;
+    for (int r = q; r < k.endPos; r = u.tokenAt(r).end) {
+        const GscToken& t = u.tokenAt(r);
+        if (t.end <= r || t.kind == GscToken::LineEnd || t.kind == GscToken::Hash
+            || (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/')))
+            return false;
+    }
+    return true;
+}
+
 GscSkip* TGridCalc::spannedLedReading(int at)
 {
     GscSkip* plain = skipFor(at);
@@ -4154,8 +4181,29 @@ bool TGridCalc::compiledSkipAssign()
             while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
                 q = u.tokenAt(q).end;
             GscSkip k;
-            if (!plainHeldRest(&TGridCalc::keywordOf, this, u, text, sympos, q, nesting + 3, k, lines))
-                return false;
+            if (!plainHeldRest(&TGridCalc::keywordOf, this, u, text, sympos, q, nesting + 3, k, lines)) {
+                if (!heldCallsRest(&TGridCalc::keywordOf, this, u, text, sympos, pos, q, nesting + 3, k))
+                    return false;
+                // "// q\r\n+ w(2)": the calls' arguments are read, never the calls
+                GscDeeper nest(nesting); // the expression it stands in
+                getsymbol(); // the operator
+                skippedNamesClear(q, k.endPos);
+                for (const GscSkipStep& st : k.steps) {
+                    if (st.kind == GscSkipStep::Load) {
+                        current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+                    } else if (st.kind == GscSkipStep::Negate) {
+                        current.value *= -1;
+                    } else if (st.kind == GscSkipStep::NextArg) {
+                        current.clear();
+                        current.type = symVariant;
+                    } else {
+                        ownContext();
+                    }
+                }
+                pos = k.endPos;
+                getsymbol();
+                return true;
+            }
             GscDeeper nest(nesting); // the expression it stands in
             getsymbol(); // the operator
             heldRestRead(k, lines);
