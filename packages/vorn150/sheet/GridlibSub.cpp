@@ -1553,16 +1553,20 @@ struct TGridCalc::SubRun {
     // "] & $[1, m]" read skipping: the later ranges' corners are read, each range then the
     // operand, which the value held ends with (every count two or four, none logged); near the
     // nesting limit the reader's. False where the reader reads the pass.
+    // ("] & $[1, m] &\r\nc": the value going on below after an operator, each line end it
+    // crosses one after an operator, none inside a range's corners)
     bool heldRangesFit(const Stmt& h)
     {
-        if (h.kind != Stmt::Expr || !h.x || h.x->ranges.empty() || h.x->spanLines || !gscHeldLed(*h.x))
+        if (h.kind != Stmt::Expr || !h.x || h.x->ranges.empty() || !gscHeldLed(*h.x))
             return true; // as any statement is read skipping
         if (!h.heldSkip || h.heldSkip->keywords != c.keywordStamp) {
             if (heldValue(h, h.at))
                 return true;
             auto k = std::make_shared<GscSkip>();
             if (!gscParseHeldRangedSkipExpr(c.unit(), h.at, &TGridCalc::keywordOf, &c, *k) || !k->ok
-                || k->endPos != h.x->endPos || k->lines != 0 || k->spanLines != 0 || k->lists || rangeFails(*k))
+                || k->endPos != h.x->endPos || k->lines != 0 || k->spanLines != h.x->spanLines
+                || (k->spanLines && k->spanLines != gscLinesTo(c.unit(), c.unit().tokenAt(h.at).end, k->endPos))
+                || k->lists || rangeFails(*k))
                 k->ok = false;
             k->keywords = c.keywordStamp;
             h.heldSkip = std::move(k);
