@@ -446,10 +446,12 @@ int signRoom(const GscToken& t)
     return t.type == stOperator ? 4 : 0;
 }
 
-// the group read fails as the nesting does, its lead no sign (read a level deeper)
+// the group read fails as the nesting does, its lead a literal: a value led by a group or a sign
+// is read at a depth of its own
 bool nestingFailsIn(const GscOpenGroup& g, const GscToken& lead)
 {
-    return !g.ok && g.closeAt == kNestingFails && g.room >= 0 && signRoom(lead) == 0;
+    return !g.ok && g.closeAt == kNestingFails && g.room >= 0
+        && (lead.kind == GscToken::Number || lead.kind == GscToken::String);
 }
 
 // "x = # 1 (c": the assignment's value passed over by a "#"

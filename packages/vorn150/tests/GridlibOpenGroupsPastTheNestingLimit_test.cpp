@@ -2,7 +2,8 @@
 // leaves room for. The reader fails as it reads the expression of the group one level too deep,
 // on the line of the symbol after its "("; run, a name found nowhere or a division by zero read
 // before the groups fails first. A sign or a not before the groups reads its operand at a depth of
-// its own, and a "#" passes over the value's lead: those stay the reader's, as before.
+// its own, a "#" passes over the value's lead and a value led by a group fails on another line:
+// those stay the reader's, as before.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -90,12 +91,16 @@ TEST(OpenGroupsPastTheNestingLimit, ReadSkipped)
     });
 }
 
-TEST(OpenGroupsPastTheNestingLimit, SignsNotsAndHashesAsBefore)
+TEST(OpenGroupsPastTheNestingLimit, LedBySignsNotsHashesAndGroupsAsBefore)
 {
     runRows({
         {inF("v = 1 - -" + open(398) + "n"), "", "8行目 : エラー：式の入れ子が深すぎます", "5 6 11 7 8"},
         {inF("v = 1 and not " + open(398) + "n"), "", "8行目 : エラー：式の入れ子が深すぎます", "5 6 11 7 8"},
         {inF("x = # 1 + " + open(398) + "n"), "", "8行目 : エラー：式の入れ子が深すぎます", "5 6 11 7 8"},
         {inF("v = n / 0 + " + open(398) + "1"), "", "8行目 : ゼロ除算エラー", "5 6 11 7 8"},
+        // a value led by a group: the nesting fails on the line of its groups
+        {inF("v = " + open(398) + "\r\ncnt"), "", "8行目 : エラー：式の入れ子が深すぎます", "5 6 12 7 8"},
+        {inF("v = " + open(397) + "\r\ncnt"), "", "10行目 : ')'がありません", "5 6 12 7 8"},
+        {inF("if n > 5 then\r\n" + open(397) + "\r\nn\r\nend"), "", "9行目 : エラー：式の入れ子が深すぎます", "5 6 14 7 8 9"},
     });
 }
