@@ -22,13 +22,17 @@ namespace {
 // a step standing where the divisor is no literal or name: run, the reader's from there
 constexpr int kReaderFromHere = -2;
 
+// closeAt of a group read that the nesting fails in first: the group opened one level deeper
+// than the room fails on the line of the symbol after its "(" (lines)
+constexpr int kNestingFails = -2;
+
 // The reader's descent over the group, symbol by symbol as getsymbol reads them: Open where a
 // group's close is missing, Fails where an operator stands inside it where an operand should,
 // Going where the statement's expression ends with every group closed, Refused where a symbol
 // is one this reading leaves to the reader.
 class OpenGroupReader {
 public:
-    enum Result { Going, Open, Fails, Refused };
+    enum Result { Going, Open, Fails, Refused, Deep };
 
     OpenGroupReader(GscUnit& u, GscKeywordOf keywordOf, void* calc, int room)
         : u(u), n(int(u.text.size())), keywordOf(keywordOf), calc(calc), room(room)
@@ -42,6 +46,18 @@ public:
         if (!land())
             return Refused;
         const Result r = expression();
+        if (r == Deep && !signs && !nots && !calls) {
+            g.depth = deepest;
+            g.lines = lines;
+            g.computes = !names && !divides;
+            g.runs = !unknown;
+            g.closeAt = kNestingFails;
+            if (g.runs)
+                g.steps = std::move(steps);
+            return r;
+        }
+        if (r == Deep)
+            return Refused;
         if (r == Open || r == Fails) {
             g.syntax = r == Fails;
             g.depth = deepest;
@@ -70,6 +86,8 @@ private:
     int depth = 0;   // groups open
     int deepest = 0; // the most open at once
     bool names = false, divides = false; // read before the group fails
+    // read before the nesting fails: each reads its operand at a depth of its own
+    bool signs = false, nots = false, calls = false;
     // run: the names and the failing division, as the reader meets them; unknown where a call
     // is read, failed once a division fails for sure or its divisor is one whose value is not
     // known here (the reader's from there)
@@ -202,6 +220,8 @@ private:
         const int k = wordIs("not");
         if (k < 0)
             return Refused;
+        if (k > 0)
+            nots = true;
         if (k > 0 && !next())
             return Refused;
         return compare();
@@ -271,6 +291,7 @@ private:
     {
         names = true;
         unknown = true;
+        calls = true;
         if (!next() || !next()) // the name, then its "("
             return Refused;
         if (++depth > room) {
@@ -356,6 +377,7 @@ private:
         double sign = 1;
         if (opIs('+') || opIs('-')) {
             sign = opIs('-') ? -1 : 1;
+            signs = true;
             if (!next())
                 return Refused;
         }
@@ -397,8 +419,9 @@ private:
         if (!delimIs('('))
             return Refused; // members and words are the reader's
         if (++depth > room) {
+            // the reader reads the symbol after the "(" and fails as it reads its expression
             cut = true;
-            return Refused;
+            return next() ? Deep : Refused;
         }
         deepest = std::max(deepest, depth);
         if (!next())
@@ -421,6 +444,27 @@ private:
 int signRoom(const GscToken& t)
 {
     return t.type == stOperator ? 4 : 0;
+}
+
+// the group read fails as the nesting does, its lead a literal: a value led by a group or a sign
+// is read at a depth of its own
+bool nestingFailsIn(const GscOpenGroup& g, const GscToken& lead)
+{
+    return !g.ok && g.closeAt == kNestingFails && g.room >= 0
+        && (lead.kind == GscToken::Number || lead.kind == GscToken::String);
+}
+
+// "x = # 1 (c": the assignment's value passed over by a "#"
+bool hashLeads(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    int p = u.tokenAt(at).end;
+    if (p <= at || p >= n)
+        return true;
+    p = u.tokenAt(p).end; // the "="
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    return p >= n || u.tokenAt(p).kind == GscToken::Hash;
 }
 
 } // namespace
@@ -528,12 +572,15 @@ bool TGridCalc::compiledGroupOpen()
             return false;
         GscOpenGroup& g = u.openGroups[pos];
         const int room = kNestLimit - nesting - 2;
-        if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room > g.room)) {
+        if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room != g.room)) {
             gscParseOpenGroup(u, pos, &TGridCalc::keywordOf, this, room, g);
             g.parsed = true;
             g.keywords = keywordStamp;
         }
-        if (!g.ok || (!g.computes && !g.runs) || nesting + 2 + g.depth + signRoom(t) > kNestLimit)
+        if (nestingFailsIn(g, t)) {
+            if (!g.computes && !g.runs)
+                return false;
+        } else if (!g.ok || (!g.computes && !g.runs) || nesting + 2 + g.depth + signRoom(t) > kNestLimit)
             return false;
         returnValueRead();
         return true;
@@ -560,12 +607,16 @@ bool TGridCalc::compiledGroupOpen()
     GscOpenGroup& g = u.openGroups[at];
     // the statement's expression, then one for each group open
     const int room = kNestLimit - nesting - 1;
-    if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room > g.room)) {
+    if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room != g.room)) {
         gscParseOpenGroup(u, at, &TGridCalc::keywordOf, this, room, g);
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(at)) > kNestLimit)
+    const bool deep = nestingFailsIn(g, u.tokenAt(at));
+    if (deep) {
+        if ((!skip && !g.computes && !g.runs) || (lead >= 0 && hashLeads(u, sympos)))
+            return false;
+    } else if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(at)) > kNestLimit)
         return false;
     // "x = (1 / 0) + (c": the target is read first, as a variable or a name found nowhere it
     // calls nothing and fails nothing, and the value fails before anything is assigned
@@ -582,6 +633,8 @@ bool TGridCalc::compiledGroupOpen()
         return false;
     }
     line += g.lines;
+    if (deep)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     error(g.syntax ? QStringLiteral("式の構文エラー") : QStringLiteral("')'がありません"));
 }
 
