@@ -3072,12 +3072,7 @@ bool TGridCalc::compiledListStatement()
         TSymbol** ents = buf.data();
         const OwnReading own(*this);
         gscode::FlagFor noInportFirst(inportFirst, false);
-        struct InportLead {
-            const GscCall*& lead;
-            const GscCall* const was;
-            ~InportLead() { lead = was; }
-        } keepLead{inportLead, inportLead};
-        inportLead = nullptr;
+        gscode::PointerFor<const GscCall> keepLead(inportLead, nullptr);
         if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()) || inportLead)
             return false;
         for (std::size_t i = 0; i < x.names.size(); ++i)
@@ -4605,12 +4600,7 @@ bool TGridCalc::heldRestWithCalls(int at, int shape)
     TSymbol** ents = buf.data();
     const OwnReading own(*this);
     gscode::FlagFor noInportFirst(inportFirst, false);
-    struct InportLead {
-        const GscCall*& lead;
-        const GscCall* const was;
-        ~InportLead() { lead = was; }
-    } keepLead{inportLead, inportLead};
-    inportLead = nullptr;
+    gscode::PointerFor<const GscCall> keepLead(inportLead, nullptr);
     // a call found nowhere is said to be so where it stands, before its arguments are read
     if (!bindNamesWithItems(x, ents) && !bindRestCallNowhere(x, ents))
         return false;

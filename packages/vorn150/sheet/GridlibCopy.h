@@ -74,6 +74,17 @@ struct FlagFor {
     FlagFor& operator=(const FlagFor&) = delete;
 };
 
+// The same for a pointer of the interpreter's (the file call still to be reached, say).
+template <class T>
+struct PointerFor {
+    T*& ptr;
+    T* const was;
+    PointerFor(T*& p, T* v) : ptr(p), was(p) { ptr = v; }
+    ~PointerFor() { ptr = was; }
+    PointerFor(const PointerFor&) = delete;
+    PointerFor& operator=(const PointerFor&) = delete;
+};
+
 // Lines taken off the line count for as long as this stands, put back on leaving normally (an
 // error leaves the line it names).
 struct LineBack {

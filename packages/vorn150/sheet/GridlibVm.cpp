@@ -1422,12 +1422,7 @@ bool TGridCalc::compiledCallExpression()
     // around it as it stood
     const OwnReading own(*this);
     gscode::FlagFor noInportFirst(inportFirst, false);
-    struct InportLead {
-        const GscCall*& lead;
-        const GscCall* const was;
-        ~InportLead() { lead = was; }
-    } keepLead{inportLead, inportLead};
-    inportLead = nullptr;
+    gscode::PointerFor<const GscCall> keepLead(inportLead, nullptr);
     if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()))
         return false;
     bool anyCall = !x.calls.empty();
