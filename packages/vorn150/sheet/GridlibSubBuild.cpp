@@ -2693,9 +2693,9 @@ struct TGridCalc::SubBuild::Builder {
         }
         return -1;
     }
-    // how many groups are left open between at and cut; -1 where one left open is a divisor
-    // ("m / -(z - nope": the signs before a group belong to it)
-    int openGroupsBefore(int at, int cut) const
+    // how many groups are left open between at and cut, the operators taking one left open as
+    // their divisor put in divisors ("m / -(z - nope": the signs before a group belong to it)
+    int openGroupsBefore(int at, int cut, std::vector<int>& divisors) const
     {
         const auto groupSymAt = [this](int q, const char* sym) {
             const GscToken& t = u.tokenAt(q);
@@ -2712,7 +2712,7 @@ struct TGridCalc::SubBuild::Builder {
                    || (t.type == stDelimiter && t.sym == QLatin1String(")"));
         };
         std::vector<int> toks;
-        std::vector<bool> opens; // each open group: whether a division takes it
+        std::vector<int> opens; // each open group: the division taking it, or -1
         for (int p = at; p < cut && p < n; p = u.tokenAt(p).end) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
@@ -2721,11 +2721,12 @@ struct TGridCalc::SubBuild::Builder {
                 std::size_t i = toks.size();
                 while (i > 0 && sign(toks[i - 1]) && (i == 1 || !operand(toks[i - 2])))
                     --i;
-                bool divisor = false;
+                int divisor = -1;
                 if (i > 0) {
                     const GscToken& b = u.tokenAt(toks[i - 1]);
-                    divisor = b.kind == GscToken::Slash || (b.type == stOperator && b.sym == QLatin1String("\\"))
-                              || isOp(b, "mod") || (b.type == stOperator && b.sym == QLatin1String("^"));
+                    if (b.kind == GscToken::Slash || (b.type == stOperator && b.sym == QLatin1String("\\"))
+                        || isOp(b, "mod") || (b.type == stOperator && b.sym == QLatin1String("^")))
+                        divisor = toks[i - 1];
                 }
                 opens.push_back(divisor);
             } else if (groupSymAt(p, ")")) {
@@ -2735,7 +2736,10 @@ struct TGridCalc::SubBuild::Builder {
             }
             toks.push_back(p);
         }
-        return std::any_of(opens.begin(), opens.end(), [](bool d) { return d; }) ? -1 : int(opens.size());
+        for (int d : opens)
+            if (d >= 0)
+                divisors.push_back(d);
+        return int(opens.size());
     }
     static void nameCutAgain(Stmt& st)
     {
@@ -2789,13 +2793,24 @@ struct TGridCalc::SubBuild::Builder {
         if (!binary || cut <= at || cut > cutBudget)
             return;
         // "m + (v / 0 - nope": groups left open before the cut are closed there, what the reader
-        // has read in them computed with them; never one a division takes as its divisor, which
-        // the reader has not computed when the name fails
-        const int open = openGroupsBefore(at, cut);
+        // has read in them computed with them. A division taking one as its divisor is not
+        // computed when the name fails: it is read as a product, of its rank and never failing
+        std::vector<int> divisors;
+        const int open = openGroupsBefore(at, cut, divisors);
         if (open < 0)
             return;
         cutBudget -= cut;
-        GscUnit part(u.text.left(cut) + QString(open, QLatin1Char(')')));
+        QString head = u.text.left(cut);
+        for (int d : divisors) {
+            const GscToken& t = u.tokenAt(d);
+            const int len = int(t.sym.size());
+            while (d < t.end && (head.at(d) == QLatin1Char(' ') || head.at(d) == QLatin1Char('\t')))
+                ++d;
+            if (len < 1 || d + len > cut || head.mid(d, len).compare(t.sym, Qt::CaseInsensitive) != 0)
+                return;
+            head.replace(d, len, QLatin1Char('*') + QString(len - 1, QLatin1Char(' ')));
+        }
+        GscUnit part(head + QString(open, QLatin1Char(')')));
         GscExpr* x = expr(at, true, &part);
         if (!x || x->endPos != cut + open || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty()
             || !x->calls.empty() || readsLists(*x))
