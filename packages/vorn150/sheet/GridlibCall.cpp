@@ -2947,34 +2947,78 @@ static bool rangeAfter(GscUnit& u, const QString& text, int at)
 void TGridCalc::heldReadsUnfound(const GscExpr& x)
 {
     // "// c" then "+ q" with q found nowhere: the reader fails on q's line. Taken where nothing
-    // read before q can fail: plain variables, no division, no comment or word between
+    // read before q can fail but a division by a literal or a plain number, computed once the
+    // symbol after its divisor is read and failing on that symbol's line; no comment or word
     if (!x.ok || !x.bare.empty() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty())
         return;
     GscUnit& u = unit();
     const int n = std::min(int(text.size()), x.endPos);
     int lines = 0;
+    int zeroLines = -1; // the lines down to the first division failing
     for (int p = pos; p < n;) {
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
             return;
+        const bool intDiv = t.kind == GscToken::Other && t.sym.startsWith(QLatin1Char('\\'));
+        const bool mod = t.kind == GscToken::Name && t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0;
         if (t.kind == GscToken::LineEnd) {
             ++lines;
-        } else if (t.kind == GscToken::Slash || t.kind == GscToken::Hash || t.kind == GscToken::BadNumber
-                   || (t.kind == GscToken::Other && t.sym.startsWith(QLatin1Char('\\')))) {
-            return; // a division computed before the name, or a comment
+        } else if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber) {
+            return; // a comment
+        } else if (t.kind == GscToken::Slash || intDiv || mod) {
+            if ((t.kind == GscToken::Slash && (t.end >= n || text.at(t.end) == QLatin1Char('/')))
+                || (intDiv && t.sym.size() != 1) || (mod && keywordOf(this, t) == 0))
+                return;
+            const GscToken& d = u.tokenAt(t.end);
+            double v = 0;
+            if (d.kind == GscToken::Number) {
+                v = d.number;
+            } else if (d.kind == GscToken::Name && keywordOf(this, d) == 0) {
+                const TSymbol* e = getvarFolded(d.sym, d.folded, -1);
+                if (!e) {
+                    p = t.end; // the divisor fails first, on its own line
+                    continue;
+                }
+                if (e->type != symVariable || gridProps.contains(e)
+                    || (e->valtype != symInteger && e->valtype != symDouble))
+                    return;
+                v = e->value;
+            } else {
+                return;
+            }
+            if (t.kind != GscToken::Slash && !(std::isfinite(v) && std::fabs(v) < 9e18))
+                return;
+            const bool fails = t.kind == GscToken::Slash ? v == 0 : Util::round(v) == 0;
+            if (fails && zeroLines < 0) {
+                // computed where the symbol after the divisor is read, over the line ends before it
+                int q = d.end, below = 0;
+                for (; q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q; q = u.tokenAt(q).end)
+                    ++below;
+                if (q >= n)
+                    return;
+                zeroLines = lines + below;
+            }
         } else if (t.kind == GscToken::Name) {
             const TSymbolType k = keywordOf(this, t);
             if (k != 0) {
-                if (k == TSymbolType(-1) || gettype(k) != stOperator || k == symCommand || k == symBlockEnd
-                    || t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
+                if (k == TSymbolType(-1) || gettype(k) != stOperator || k == symCommand || k == symBlockEnd)
                     return;
             } else if (const TSymbol* e = getvarFolded(t.sym, t.folded, -1)) {
-                if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+                // a sheet's count, index or name is read with nothing to fail
+                const GscToken& after = u.tokenAt(t.end);
+                const bool prop = gridProps.contains(e) && e->valtype != symGrid
+                                  && !(after.type == stDelimiter
+                                       && (after.sym == QLatin1String("(") || after.sym == QLatin1String(".")));
+                if (e->type != symVariable || (gridProps.contains(e) && !prop) || e->valtype == symItem)
                     return;
             } else {
                 GscDeeper nest(nesting); // the statement's expression
                 if (nesting > kNestLimit)
                     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+                if (zeroLines >= 0) {
+                    line += zeroLines;
+                    error(QStringLiteral("ゼロ除算エラー"));
+                }
                 line += lines;
                 error(l("エラー：%s は未定義です", t.sym));
             }
