@@ -4240,14 +4240,12 @@ bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
     };
     auto literal = [](const GscToken& t) { return t.kind == GscToken::Number || t.kind == GscToken::String; };
     // a name found nowhere, read where an operand stands: it fails as it is read, nothing before
-    // it able to fail (a list or a member after it is the reader's)
+    // it able to fail (a list or a member after it never read)
     auto nowhere = [&](const GscToken& t) {
         if (!(current.type == symInteger || current.type == symDouble || current.type == symString || current.type == symRange)
             || t.kind != GscToken::Name || t.type != stName || keywordOf(this, t) != 0 || getvarFolded(t.sym, t.folded, -1))
             return;
-        const QChar after = t.end < n ? text.at(t.end) : QChar();
-        if (after != QLatin1Char('(') && after != QLatin1Char('.'))
-            undefinedName(t.sym);
+        undefinedName(t.sym);
     };
     // an operator, then an operand; in a range: its first corner (or "]"), a corner, "," or "]" after one
     enum { Op, Operand, First, Corner, After } state = Op;
