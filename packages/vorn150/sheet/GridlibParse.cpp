@@ -1878,6 +1878,7 @@ bool gscParseHeldRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.linesBeforeRanges = true; // a range first on a later line: the line ends before it crossed
     if (!readHeld(unit, pos, r))
         return false;
     x.firstType = 0;
@@ -3447,6 +3448,7 @@ bool gscParseHeldRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
     r.rangeSteps = true;
+    r.linesBeforeRanges = true; // as gscParseHeldRangesExpr counts them
     if (!readHeld(unit, pos, r) || r.expr() < 0 || r.finished < 0 || r.takes == 0)
         return false;
     if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.rangeAt >= 0 || r.skippedCall || r.openRange >= 0
