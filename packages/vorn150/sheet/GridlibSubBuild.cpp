@@ -554,8 +554,9 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // "// q\r\n+ w(2)" read skipped (compiledSkipAssign): one step leaving what the arguments'
-    // literals and signs leave, each "," clearing the value held, never a call made; deeper than
-    // its reading's room the reader reads it. Run, the reader's. lineEnd: the comment's line end
+    // literals and signs leave, each "," clearing the value held, never a call made. The reader
+    // goes readerNest levels below the statement, each list one; past the limit it reads it (and
+    // fails). Run, the reader's. lineEnd: the comment's line end
     bool heldCallsRead(Stmt& st, int lineEnd)
     {
         int lines = 0;
@@ -571,7 +572,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, pastLineEnds(k->endPos, lines), 1);
         st.spanLines = lines;
-        st.skipNest = 5 + std::max(k->nest, k->readerNest);
+        st.skipNest = 1 + k->readerNest;
         st.skipNames = names;
         st.marksSkip = std::move(k);
         return true;
