@@ -26,6 +26,9 @@ int assignedGroupAt(GscUnit& u, int at, int& lines);
 // "x = #\r\n(k + 1) * 2": the value after the line end "#" passes over (GridlibHashHeld.cpp)
 bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int& resume, int& linesBefore, int& nest,
                       std::shared_ptr<GscSkip>& skipped);
+// "// q\r\n+ w(2)" read skipping as compiledSkipAssign reads it: the calls' arguments, never the calls
+bool heldCallsRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString& text, int comment, int lineEnd,
+                   int q, int room, GscSkip& k);
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -548,6 +551,30 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         st.skipNest = 4 + k->nest; // deeper than that the reader reads it
         st.marksSkip = std::move(k); // what it leaves held
+        return true;
+    }
+    // "// q\r\n+ w(2)" read skipped (compiledSkipAssign): one step leaving what the arguments'
+    // literals and signs leave, each "," clearing the value held, never a call made. The reader
+    // goes readerNest levels below the statement, each list one; past the limit it reads it (and
+    // fails). Run, the reader's. lineEnd: the comment's line end
+    bool heldCallsRead(Stmt& st, int lineEnd)
+    {
+        int lines = 0;
+        const int q = pastLineEnds(lineEnd, lines);
+        auto k = std::make_shared<GscSkip>();
+        if (!heldCallsRest(&TGridCalc::keywordOf, &c, u, u.text, st.at, lineEnd, q, 0, *k))
+            return false;
+        bool names = false; // one read leaves the context owned and no name resolved
+        for (int r = q; r < k->endPos && !names; r = u.tokenAt(r).end)
+            names = u.tokenAt(r).kind == GscToken::Name && keyword(u.tokenAt(r)) == 0;
+        if (!names && std::any_of(k->steps.begin(), k->steps.end(),
+                                  [](const GscSkipStep& ks) { return ks.kind == GscSkipStep::Own; }))
+            return false;
+        byReader(st, pastLineEnds(k->endPos, lines), 1);
+        st.spanLines = lines;
+        st.skipNest = 1 + k->readerNest;
+        st.skipNames = names;
+        st.marksSkip = std::move(k);
         return true;
     }
     // its error, kept for as long as statements may name it
@@ -4196,7 +4223,7 @@ struct TGridCalc::SubBuild::Builder {
                 if ((f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                      || wordIs(f, "mod"))
                     && (oneLine || !heldLed(st, at, f)))
-                    return false;
+                    return !oneLine && commentAt(at) && heldCallsRead(st, e);
                 if (st.x)
                     return true;
             }

@@ -3895,8 +3895,8 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
 // "// q\r\n+ w(2)": a rest at q as plainHeldRest reads it, but with calls whose arguments are read
 // skipping, all on the operator's line; each list's arguments a level deeper in k.nest than the
 // reader counts, so the bound is loose near the limit (the reader's there)
-static bool heldCallsRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString& text, int comment,
-                          int lineEnd, int q, int room, GscSkip& k)
+bool heldCallsRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString& text, int comment, int lineEnd,
+                   int q, int room, GscSkip& k)
 {
     const int n = int(text.size());
     int below = 0; // the line ends from the comment's to the operator, all its reading crosses
