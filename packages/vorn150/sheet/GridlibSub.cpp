@@ -1462,7 +1462,10 @@ struct TGridCalc::SubRun {
         bool atClose = false;
         GscLoop* quick = compiledPasses ? numericPasses(st.bodyAt, false) : nullptr;
         const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
+        // the variable as the last pass's step found it, where nothing could touch the tables since
+        TSymbol* stepped = nullptr;
         for (;;) {
+            TSymbol* const known = std::exchange(stepped, nullptr);
             if (quick && c.keywordStamp != stamp)
                 quick = nullptr;
             PassEnd pe = ReaderAt;
@@ -1472,7 +1475,7 @@ struct TGridCalc::SubRun {
                 pe = afterPasses(st);
             } else {
                 c.line = passLine;
-                const TSymbol* v = loopVar();
+                const TSymbol* v = known ? known : loopVar();
                 if (!v)
                     c.error(QStringLiteral("エラー：for文の変数がありません"));
                 if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
@@ -1516,6 +1519,9 @@ struct TGridCalc::SubRun {
             c.loopPass();
             if (++passes > limitPasses)
                 c.error(QStringLiteral("エラー：ループ回数上限を超えました"));
+            // a pass that let no events in ran nothing after the step: the next finds the same entry
+            if ((c.loopPasses & 0xFF) != 0)
+                stepped = v;
         }
         if (atClose && st.openEnd && !c.ending) {
             c.readerOnBody();

@@ -1007,7 +1007,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             r = indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
             return r;
         }
-        r = callNode(x, i, entries, lits);
+        // callNode's own call, made here: one frame less on every call's path
+        r = callEntry(x, x.calls[std::size_t(n.ref)], entries[x.names.size() + std::size_t(n.ref)], entries, lits);
         break;
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
     case GscNode::Range: r = rangeNode(x, i, entries, lits); break;
