@@ -3188,10 +3188,10 @@ bool TGridCalc::compiledSignAfterSign()
         u.signsMeet = signsMeetIn(u.text) ? 1 : 0;
     if (!u.signsMeet || pos != u.tokenAt(sympos).end)
         return false;
-    // "w(1, c, - -1)", "x = w('a', - -1)", "return w(1, - -1)" run, w a Sub taking arguments:
-    // its arguments are read one by one (a name found nowhere among them fails there), then the
-    // second sign fails. An operand after it that is read first (a call, a name found nowhere)
-    // is the reader's
+    // "w(1, c, - -1)", "x = w('a', - -1)", "return w(1, - -1)" run, w a Sub or a built-in taking
+    // arguments: its arguments are read one by one (a name found nowhere among them fails there),
+    // then the second sign fails. An operand after it that is read first (a call, a name found
+    // nowhere) is the reader's
     if (!skip) {
         const bool returned = symIs("return");
         const int start = returned ? int(pos) : sympos;
@@ -3212,8 +3212,9 @@ bool TGridCalc::compiledSignAfterSign()
         };
         TSymbol* e = nullptr;
         const TSymbol* f = at >= 0 ? getvarFolded(u.tokenAt(listName).sym, u.tokenAt(listName).folded, -1) : nullptr;
-        bool taken = f && f->type == symFunction && !f->text.isEmpty() && nesting + (returned ? 24 : 16) <= kNestLimit
-            && (target < 0 || plainTarget(u.tokenAt(target), e)) && subDeclOf(*f)->params.size() > 1;
+        bool taken = f && f->type == symFunction && nesting + (returned ? 24 : 16) <= kNestLimit
+            && (target < 0 || plainTarget(u.tokenAt(target), e))
+            && (f->text.isEmpty() ? builtinDeclOf(*f)->params.size() : subDeclOf(*f)->params.size()) > 1;
         int nowhere = -1;
         for (std::size_t i = 0; taken && nowhere < 0 && i < args.size(); ++i) {
             const GscToken& a = u.tokenAt(args[i]);

@@ -62,6 +62,20 @@ TEST(SignAfterSignLists, FailsAtTheSecondSign)
     });
 }
 
+// a built-in taking arguments reads them as a Sub does; after the second sign even a name
+// found nowhere is never read
+TEST(SignAfterSignLists, BuiltIns)
+{
+    runRows({
+        {"x = LEFT(s, - -1)", "", "6行目 : 式の構文エラー", "4 5 6"},
+        {"MID(s, c, + -1)", "", "6行目 : 式の構文エラー", "4 5 6"},
+        {"return ROUND(1.5, - -1)", "", "6行目 : 式の構文エラー", "4 5 6 6"},
+        {"if 1 then c = IIF(c, nope, - -1)", "", "6行目 : エラー：nope は未定義です", "4 5 6 6"},
+        {"c = SEPARATE(s, c, 'a', - -1)", "", "6行目 : 式の構文エラー", "4 5 6"},
+        {"x = POS(s, - -nope)", "", "6行目 : 式の構文エラー", "4 5 6"},
+    });
+}
+
 // names are looked up as the reader comes to them: an argument's before the sign, the operand
 // after the second sign read first where it is found nowhere
 TEST(SignAfterSignLists, NamesReadInTurn)
@@ -86,6 +100,25 @@ TEST(SignAfterSignLists, ReadSkipping)
         // a Sub never called is not read
         {"sub q()\r\nx = w(1, - -1)\r\nreturn 1\r\nend sub\r\n3", "3|integer", "", "4 5 6 10"},
     });
+}
+
+// each pass of the loop a level deeper: the list's arguments one past the limit fail there
+TEST(SignAfterSignLists, NearTheNestingLimit)
+{
+    const std::string loop = kHead + "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < ";
+    const std::string fits = loop + "397 then goto top\r\nx = w(c, - -1)\r\nnext\r\nc";
+    const std::string past = loop + "398 then goto top\r\nx = w(c, - -1)\r\nnext\r\nc";
+    const std::string returned = loop + "398 then goto top\r\nreturn w(1, - -1)\r\nnext\r\nc";
+    const std::string nowhere = loop + "398 then goto top\r\nx = w(1, nope, - -1)\r\nnext\r\nc";
+    const char* const deep = "11行目 : エラー：式の入れ子が深すぎます";
+    const char* const again = "1行目 : Sub：w は定義済です ";
+    std::vector<TwoRunCase> cases;
+    for (const std::string* s : {&fits, &past, &returned, &nowhere}) {
+        const char* e = s == &fits ? "11行目 : 式の構文エラー" : deep;
+        cases.push_back({false, 64, 100000, s->c_str(), "", e, "", e});
+        cases.push_back({true, 64, 100000, s->c_str(), "", e, "", again});
+    }
+    runTwoRunCases(cases);
 }
 
 } // namespace
