@@ -1,6 +1,6 @@
-// "w(1, c, - -1)", "x = w('a', - -1)": a name's list whose arguments before a sign after a sign
-// are single literals or names, all on the statement's line. Reading the list, the reader takes
-// the arguments before it one by one, then fails at the second sign, whatever follows.
+// "w(1, c, - -1)", "x = w('a',\r\n- -1)": a name's list whose arguments before a sign after a sign
+// are single literals or names, line ends between them. Reading the list, the reader takes the
+// arguments before it one by one, then fails at the second sign, whatever follows.
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
@@ -48,9 +48,10 @@ bool gscPlainListAtom(GscUnit& u, int p, GscKeywordOf keywordOf, void* calc)
 
 // From start: a plain name and "=" when assigned allows it (target set to the name, else -1),
 // then a name and its "(" (listName), one or more atoms each before a "," (their places in args),
-// then a sign and another straight after it. Returns where the first sign stands, or -1.
+// then a sign and another (second). The reader reads on over line ends inside the list, blanks
+// alone on them. Returns where the first sign stands, or -1.
 int gscSignInPlainList(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, bool assigned, int& target,
-                       int& listName, std::vector<int>& args)
+                       int& listName, std::vector<int>& args, int& second)
 {
     const int n = int(u.text.size());
     auto at = [&u, n](int p) -> const GscToken* {
@@ -58,6 +59,18 @@ int gscSignInPlainList(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
             return nullptr;
         const GscToken& t = u.tokenAt(p);
         return t.end > p ? &t : nullptr;
+    };
+    // past line ends holding nothing but blanks
+    auto over = [&u, n](int p) {
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            for (int i = p; i < u.tokenAt(p).end; ++i) {
+                const QChar ch = u.text.at(i);
+                if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+                    return -1;
+            }
+            p = u.tokenAt(p).end;
+        }
+        return p;
     };
     target = -1;
     listName = -1;
@@ -78,21 +91,23 @@ int gscSignInPlainList(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
     const GscToken* open = at(t->end);
     if (!open || open->kind != GscToken::Other || open->type != stDelimiter || open->sym != QLatin1String("("))
         return -1;
-    p = open->end;
+    p = over(open->end);
     for (;;) {
         const GscToken* x = at(p);
         if (!x)
             return -1;
         if (signAt(*x)) {
-            const GscToken* y = at(x->end);
+            second = over(x->end);
+            const GscToken* y = at(second);
             return !args.empty() && y && signAt(*y) ? p : -1;
         }
         if (!gscPlainListAtom(u, p, keywordOf, calc))
             return -1;
         args.push_back(p);
-        const GscToken* comma = at(x->end);
+        const int c = over(x->end);
+        const GscToken* comma = at(c);
         if (!comma || comma->kind != GscToken::Other || comma->type != stDelimiter || comma->sym != QLatin1String(","))
             return -1;
-        p = comma->end;
+        p = over(comma->end);
     }
 }

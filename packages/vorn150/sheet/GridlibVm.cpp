@@ -3091,7 +3091,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
 // GridlibSignLists.cpp
 bool gscPlainListAtom(GscUnit& u, int p, GscKeywordOf keywordOf, void* calc);
 int gscSignInPlainList(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, bool assigned, int& target,
-                       int& listName, std::vector<int>& args);
+                       int& listName, std::vector<int>& args, int& second);
 
 bool TGridCalc::compiledSignAfterSign()
 {
@@ -3195,11 +3195,17 @@ bool TGridCalc::compiledSignAfterSign()
     if (!skip) {
         const bool returned = symIs("return");
         const int start = returned ? int(pos) : sympos;
-        int target = -1, listName = -1;
+        int target = -1, listName = -1, second = -1;
         std::vector<int> args;
         const int at = !returned || (pos < text.size() && !gscode::lineEndAt(text, pos))
-            ? gscSignInPlainList(u, &TGridCalc::keywordOf, this, start, !returned, target, listName, args)
+            ? gscSignInPlainList(u, &TGridCalc::keywordOf, this, start, !returned, target, listName, args, second)
             : -1;
+        auto linesTo = [&u, start](int to) {
+            int k = 0;
+            for (int p = start; p < to; p = u.tokenAt(p).end)
+                k += u.tokenAt(p).kind == GscToken::LineEnd;
+            return k;
+        };
         auto plainVar = [this](const TSymbol* e) {
             const TSymbolType T = e->valtype;
             return e->type == symVariable && !gridProps.contains(e)
@@ -3228,7 +3234,7 @@ bool TGridCalc::compiledSignAfterSign()
         }
         if (taken && nowhere < 0) {
             // the second sign's operand and the list's end straight after it
-            const int o = u.tokenAt(u.tokenAt(at).end).end;
+            const int o = u.tokenAt(second).end;
             taken = o < text.size() && gscPlainListAtom(u, o, &TGridCalc::keywordOf, this) && closes(u.tokenAt(o).end);
             if (taken && u.tokenAt(o).kind == GscToken::Name) {
                 const TSymbol* v = getvarFolded(u.tokenAt(o).sym, u.tokenAt(o).folded, -1);
@@ -3245,8 +3251,11 @@ bool TGridCalc::compiledSignAfterSign()
             resolved = nullptr;
             if (target >= 0 && !e)
                 current.name = symbol; // the target read first, as a name is read
-            if (nowhere >= 0)
+            if (nowhere >= 0) {
+                line += linesTo(nowhere);
                 undefinedName(u.tokenAt(nowhere).sym);
+            }
+            line += linesTo(second);
             readerOnBody();
             error(QStringLiteral("式の構文エラー"));
         }
@@ -3287,11 +3296,13 @@ bool TGridCalc::compiledSignAfterSign()
             at = skippedSignAfterOperands(unit(), &TGridCalc::keywordOf, this, sympos, nesting);
         if (at < 0 && nesting + 16 <= kNestLimit)
             at = skippedSignInPlainList(unit(), &TGridCalc::keywordOf, this, sympos);
-        // "x = w('a', true, - -1)": nothing looked up, the target's name or the list's
+        // "x = w('a', true, - -1)": nothing looked up, the target's name or the list's; it fails
+        // on the second sign's line
         if (at < 0 && nesting + 16 <= kNestLimit) {
-            int target = -1, listName = -1;
+            int target = -1, listName = -1, second = -1;
             std::vector<int> args;
-            at = gscSignInPlainList(unit(), &TGridCalc::keywordOf, this, sympos, true, target, listName, args);
+            if (gscSignInPlainList(unit(), &TGridCalc::keywordOf, this, sympos, true, target, listName, args, second) >= 0)
+                at = second;
         }
         if (at < 0)
             return false;

@@ -1,7 +1,7 @@
-// A Sub's list whose arguments before a sign after a sign are single literals or names: run,
-// the target and those arguments are read in turn (a name found nowhere among them fails
-// there), then the value fails at the second sign, whatever follows it. Read skipping, nothing
-// is looked up and it fails at the second sign all the same.
+// A Sub's or a built-in's list whose arguments before a sign after a sign are single literals or
+// names: run, the target and those arguments are read in turn (a name found nowhere among them
+// fails there), then the value fails at the second sign, whatever follows it. Read skipping,
+// nothing is looked up and it fails at the second sign all the same.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,23 @@ TEST(SignAfterSignLists, NamesReadInTurn)
         {"if 1 then w(nope, - -1)", "", "6行目 : エラー：nope は未定義です", "4 5 6 6"},
         {"return w(1, nope, - +1)", "", "6行目 : エラー：nope は未定義です", "4 5 6 6"},
         {"x = w(1, - -nope)", "", "6行目 : エラー：nope は未定義です", "4 5 6"},
+    });
+}
+
+// the reader reads on over line ends inside the list, between the signs too, and fails on the
+// second sign's line; a comment there ends the statement, and the operand after the second sign
+// on a later line is the reader's
+TEST(SignAfterSignLists, OverLineEnds)
+{
+    runRows({
         {"x = w(1,\r\n- -1)", "", "7行目 : 式の構文エラー", "4 5 6"},
+        {"w(\r\nc,\r\n\r\n'a', - -1)", "", "9行目 : 式の構文エラー", "4 5 6"},
+        {"return w(1, -\r\n-1)", "", "7行目 : 式の構文エラー", "4 5 6 6"},
+        {"if 1 then x = w(1\r\n, + -s)", "", "7行目 : 式の構文エラー", "4 5 6 6"},
+        {"x = w(1,\r\nnope, - -1)", "", "7行目 : エラー：nope は未定義です", "4 5 6"},
+        {"if 0 then\r\nx = w(nope,\r\n\r\n- -1)\r\nend", "", "9行目 : 式の構文エラー", "4 5 6 7"},
+        {"x = w(1, // c\r\n- -1)\r\nx", "1|double", "", "4 5 6 2 2 8"},
+        {"x = w(1,\r\n- -\r\n1)", "", "7行目 : 式の構文エラー", "4 5 6"},
     });
 }
 
