@@ -3089,6 +3089,11 @@ void TGridCalc::failBehindOpenings(int start, int at)
     return failing(u.tokenAt(p)) ? p : -1;
 }
 
+// GridlibSignLists.cpp
+bool gscPlainListAtom(GscUnit& u, int p, GscKeywordOf keywordOf, void* calc);
+int gscSignInPlainList(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, bool assigned, int& target,
+                       int& listName, std::vector<int>& args, int& second);
+
 bool TGridCalc::compiledSignAfterSign()
 {
     // "x = h(1, - -1)" run: a plain target, its value led by a name found nowhere and a list
@@ -3184,6 +3189,78 @@ bool TGridCalc::compiledSignAfterSign()
         u.signsMeet = signsMeetIn(u.text) ? 1 : 0;
     if (!u.signsMeet || pos != u.tokenAt(sympos).end)
         return false;
+    // "w(1, c, - -1)", "x = w('a', - -1)", "return w(1, - -1)" run, w a Sub or a built-in taking
+    // arguments: its arguments are read one by one (a name found nowhere among them fails there),
+    // then the second sign fails. An operand after it that is read first (a call, a name found
+    // nowhere) is the reader's
+    if (!skip) {
+        const bool returned = symIs("return");
+        const int start = returned ? int(pos) : sympos;
+        int target = -1, listName = -1, second = -1;
+        std::vector<int> args;
+        const int at = !returned || (pos < text.size() && !gscode::lineEndAt(text, pos))
+            ? gscSignInPlainList(u, &TGridCalc::keywordOf, this, start, !returned, target, listName, args, second)
+            : -1;
+        auto linesTo = [&u, start](int to) {
+            int k = 0;
+            for (int p = start; p < to; p = u.tokenAt(p).end)
+                k += u.tokenAt(p).kind == GscToken::LineEnd;
+            return k;
+        };
+        auto plainVar = [this](const TSymbol* e) {
+            const TSymbolType T = e->valtype;
+            return e->type == symVariable && !gridProps.contains(e)
+                && (T == symVariant || T == symNumber || T == symInteger || T == symDouble || T == symString);
+        };
+        auto closes = [&u, this](int p) {
+            const GscToken& t = u.tokenAt(p);
+            return p < text.size() && t.end > p && t.kind == GscToken::Other && t.type == stDelimiter
+                && t.sym == QLatin1String(")");
+        };
+        TSymbol* e = nullptr;
+        const TSymbol* f = at >= 0 ? getvarFolded(u.tokenAt(listName).sym, u.tokenAt(listName).folded, -1) : nullptr;
+        bool taken = f && f->type == symFunction && nesting + (returned ? 24 : 16) <= kNestLimit
+            && (target < 0 || plainTarget(u.tokenAt(target), e))
+            && (f->text.isEmpty() ? builtinDeclOf(*f)->params.size() : subDeclOf(*f)->params.size()) > 1;
+        int nowhere = -1;
+        for (std::size_t i = 0; taken && nowhere < 0 && i < args.size(); ++i) {
+            const GscToken& a = u.tokenAt(args[i]);
+            if (a.kind != GscToken::Name)
+                continue;
+            const TSymbol* v = getvarFolded(a.sym, a.folded, -1);
+            if (!v)
+                nowhere = args[i];
+            else
+                taken = plainVar(v);
+        }
+        if (taken && nowhere < 0) {
+            // the second sign's operand and the list's end straight after it
+            const int o = u.tokenAt(second).end;
+            taken = o < text.size() && gscPlainListAtom(u, o, &TGridCalc::keywordOf, this) && closes(u.tokenAt(o).end);
+            if (taken && u.tokenAt(o).kind == GscToken::Name) {
+                const TSymbol* v = getvarFolded(u.tokenAt(o).sym, u.tokenAt(o).folded, -1);
+                taken = v && plainVar(v);
+            }
+        }
+        if (taken) {
+            if (returned) {
+                retval.clear();
+                current.clear();
+                countStep();
+            }
+            ownContext();
+            resolved = nullptr;
+            if (target >= 0 && !e)
+                current.name = symbol; // the target read first, as a name is read
+            if (nowhere >= 0) {
+                line += linesTo(nowhere);
+                undefinedName(u.tokenAt(nowhere).sym);
+            }
+            line += linesTo(second);
+            readerOnBody();
+            error(QStringLiteral("式の構文エラー"));
+        }
+    }
     // a return's value is read as a statement of its own, one step more and a level deeper
     // (read skipping, first on its line: the word alone, then the value at the same nesting; in
     // a one-line if's part the statement around the if reads it)
@@ -3220,6 +3297,14 @@ bool TGridCalc::compiledSignAfterSign()
             at = skippedSignAfterOperands(unit(), &TGridCalc::keywordOf, this, sympos, nesting);
         if (at < 0 && nesting + 16 <= kNestLimit)
             at = skippedSignInPlainList(unit(), &TGridCalc::keywordOf, this, sympos);
+        // "x = w('a', true, - -1)": nothing looked up, the target's name or the list's; it fails
+        // on the second sign's line
+        if (at < 0 && nesting + 16 <= kNestLimit) {
+            int target = -1, listName = -1, second = -1;
+            std::vector<int> args;
+            if (gscSignInPlainList(unit(), &TGridCalc::keywordOf, this, sympos, true, target, listName, args, second) >= 0)
+                at = second;
+        }
         if (at < 0)
             return false;
         failBehindOpenings(sympos, at);
