@@ -145,11 +145,12 @@ bool openToken(const GscToken& t)
     if (!skip && SDEBUG != 4 && symtype != symCommand && symtype != symBlockEnd)
         return noneValue(true);
     if (!skip && SDEBUG != 4 && symtype == symCommand && symIs("if") && !operandReady && !lazyEnd) {
-        // "if i = 2 then return g(i) & t() &\r\np" (a loop's pass hands it over as its own
-        // statement): the condition plain variables and literals alone, the then-part a return
-        // whose value is one noneValue takes. Read as the reader's runif reads it: the
-        // condition, the return's word and its value each a level deeper; the condition false,
-        // the word alone is read skipping and the value is the next statement.
+        // "if i = 2 then return g(i) &\r\nc & t()", or a block whose part that return leads (a
+        // loop's pass hands it over as its own statement): the condition plain variables and
+        // literals alone, the returned value one noneValue takes. Read as the reader's runif
+        // reads it: the condition, the return's word and its value each a level deeper; the
+        // condition false, the word alone is read skipping and the value is the next statement
+        // (in a block, of the part). The rest of a block's parts are statements of their own.
         GscUnit& u = unit();
         const int n = int(text.size());
         if (sympos < 0 || sympos >= n || pos >= n || pos != u.tokenAt(sympos).end || nextreturn())
@@ -167,12 +168,16 @@ bool openToken(const GscToken& t)
             || nesting + 1 + cx->nest > kNestLimit)
             return false;
         const GscToken& th = u.tokenAt(cx->endPos);
-        if (th.end <= cx->endPos || !gscode::wordIs(th, "then") || keywordOf(this, th) != symCommand || th.end >= n
-            || gscode::lineEndAt(text, th.end))
+        if (th.end <= cx->endPos || !gscode::wordIs(th, "then") || keywordOf(this, th) != symCommand || th.end >= n)
             return false;
-        const GscToken& rt = u.tokenAt(th.end);
-        if (rt.end <= th.end || !gscode::wordIs(rt, "return") || keywordOf(this, rt) != symCommand || rt.end >= n
-            || gscode::lineEndAt(text, rt.end))
+        // a block's return first on the part's first line (blank lines before it)
+        const bool block = gscode::lineEndAt(text, th.end);
+        int retAt = th.end;
+        while (block && retAt < n && u.tokenAt(retAt).kind == GscToken::LineEnd && u.tokenAt(retAt).end > retAt)
+            retAt = u.tokenAt(retAt).end;
+        const GscToken& rt = u.tokenAt(retAt);
+        if (retAt >= n || rt.end <= retAt || !gscode::wordIs(rt, "return") || keywordOf(this, rt) != symCommand
+            || rt.end >= n || gscode::lineEndAt(text, rt.end))
             return false;
         const int valueAt = rt.end;
         const GscToken& v0 = u.tokenAt(valueAt);
@@ -216,7 +221,7 @@ bool openToken(const GscToken& t)
         pos = valueAt;
         getsymbol();
         nesting += 2;
-        const bool takes = line == atLine && noneValue(false);
+        const bool takes = noneValue(false);
         held.back();
         line = atLine;
         if (!takes)
@@ -224,42 +229,81 @@ bool openToken(const GscToken& t)
 
         const TSymbol saved = current;
         getsymbol();
+        bool computed;
         {
             GscDeeper nest(nesting);
-            if (!compiledExpression()) {
-                held.back(); // not reached: the condition is one it computes
-                return false;
-            }
+            computed = compiledExpression();
+        }
+        if (!computed) {
+            held.back(); // not reached: the condition is one it computes
+            return false;
         }
         const bool cond = std::trunc(current.value) != 0;
         if (!symIs("then"))
             error(QStringLiteral("エラー：'then'がありません"));
         current = saved;
-        getsymbol(); // return
         if (!cond)
             skip = true;
-        countStep();
-        {
+        const bool skipped = skip;
+        // the then-part's return: its word, and run, its value
+        auto returnRead = [&] {
+            countStep();
             GscDeeper nest(nesting);
             symtype = symTransfer;
             if (skip) {
                 getsymbol();
-            } else {
-                retval.clear();
-                current.clear();
-                getsymbol();
-                countStep();
-                GscDeeper inner(nesting);
-                if (!noneValue(true))
-                    error(QStringLiteral("構文エラー")); // not reached: checked above
-                retval = current;
-                returning = true;
-                exitflag = skip = true;
+                return;
             }
+            retval.clear();
+            current.clear();
+            getsymbol();
+            countStep();
+            GscDeeper inner(nesting);
+            if (!noneValue(true))
+                error(QStringLiteral("構文エラー")); // not reached: checked above
+            retval = current;
+            returning = true;
+            exitflag = skip = true;
+        };
+        auto settle = [&](bool wasSkipped) {
+            if (wasSkipped)
+                current = saved;
+            skip = exitflag;
+        };
+        int ifline = line;
+        getsymbol(); // return
+        returnRead();
+        if (block) {
+            // the rest of the part, each statement as the reader's block reads it
+            for (;;) {
+                if (isend())
+                    error(QStringLiteral("if文のElse又はEndがありません"));
+                if (symIs("else") || symIs("end"))
+                    break;
+                statement();
+            }
+            if (symIs("end"))
+                getsymbol();
         }
-        if (!cond)
-            current = saved;
-        skip = exitflag;
+        settle(skipped);
+        if (!symIs("else") || (!block && line != ifline))
+            return true;
+        if (cond && !skip)
+            skip = true;
+        const bool elseSkipped = skip;
+        if (nextreturn()) {
+            getsymbol();
+            while (!symIs("end")) {
+                if (isend())
+                    error(QStringLiteral("ifのEndがありません"));
+                statement();
+            }
+            getsymbol();
+        } else {
+            getsymbol();
+            statement();
+        }
+        settle(elseSkipped);
         return true;
     }
     if (skip || SDEBUG == 4 || (symtype != symCommand && symtype != symBlockEnd) || sympos < 0 || sympos >= text.size() || !symIs("return"))
