@@ -11,6 +11,8 @@
 
 #include "vorn150/Vorndefp.h"
 
+#include <cmath>
+
 namespace {
 
 bool opToken(const GscToken& t)
@@ -28,11 +30,12 @@ bool openToken(const GscToken& t)
 
 [[gnu::noinline]] bool TGridCalc::compiledReturnOverLines()
 {
-    if (!skip && SDEBUG != 4 && symtype != symCommand && symtype != symBlockEnd) {
-        // a value read as a statement of its own (a return's among them), its step and level
-        // counted already: taken where it goes on over line ends and ends at a Sub taking none
-        // whose lists end its last line or are left open there. The reader makes each call on
-        // its own line, calls that Sub by its name, and the "(" ends the value.
+    // a value read as a statement of its own (a return's among them), its step and level
+    // counted already: taken where it goes on over line ends and ends at a Sub taking none
+    // whose lists end its last line or are left open there. The reader makes each call on
+    // its own line, calls that Sub by its name, and the "(" ends the value. Not run, it only
+    // tells whether it would be taken.
+    auto noneValue = [this](bool run) -> bool {
         GscUnit& u = unit();
         const int n = int(text.size());
         if (operandReady || lazyEnd || sympos < 0 || sympos >= n)
@@ -120,6 +123,8 @@ bool openToken(const GscToken& t)
                 || (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() : subDeclOf(*e)->params.size()) <= 1)
                 return false;
         }
+        if (!run)
+            return true;
         gscode::FlagFor among(chainsInCalls);
         exprBase = nesting;
         depthShift = 0;
@@ -135,6 +140,170 @@ bool openToken(const GscToken& t)
             resolved = nd.op == GscNode::Var ? ents[nd.ref] : ents[x.names.size() + std::size_t(nd.ref)];
         }
         leaveValue(x, x.root, ents, std::move(v));
+        return true;
+    };
+    if (!skip && SDEBUG != 4 && symtype != symCommand && symtype != symBlockEnd)
+        return noneValue(true);
+    if (!skip && SDEBUG != 4 && symtype == symCommand && symIs("if") && !operandReady && !lazyEnd) {
+        // "if i = 2 then return g(i) &\r\nc & t()", or a block whose part that return leads (a
+        // loop's pass hands it over as its own statement): the condition plain variables and
+        // literals alone, the returned value one noneValue takes. Read as the reader's runif
+        // reads it: the condition, the return's word and its value each a level deeper; the
+        // condition false, the word alone is read skipping and the value is the next statement
+        // (in a block, of the part). The rest of a block's parts are statements of their own.
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        if (sympos < 0 || sympos >= n || pos >= n || pos != u.tokenAt(sympos).end || nextreturn())
+            return false;
+        auto plainToken = [](const GscToken& t) {
+            return t.kind == GscToken::Name || t.kind == GscToken::Number || t.kind == GscToken::String
+                || t.kind == GscToken::Other;
+        };
+        const GscToken& c0 = u.tokenAt(pos);
+        if (c0.end <= pos || !plainToken(c0))
+            return false;
+        GscExpr* cx = compiledExprWithRanges(pos);
+        if (!cx || !cx->ranges.empty() || !cx->calls.empty() || !cx->chains.empty() || !cx->bare.empty()
+            || cx->spanLines != 0 || cx->dotLines != 0 || cx->emptyName >= 0 || cx->endPos >= n
+            || nesting + 1 + cx->nest > kNestLimit)
+            return false;
+        const GscToken& th = u.tokenAt(cx->endPos);
+        if (th.end <= cx->endPos || !gscode::wordIs(th, "then") || keywordOf(this, th) != symCommand || th.end >= n)
+            return false;
+        // a block's return first on the part's first line (blank lines before it)
+        const bool block = gscode::lineEndAt(text, th.end);
+        int retAt = th.end;
+        while (block && retAt < n && u.tokenAt(retAt).kind == GscToken::LineEnd && u.tokenAt(retAt).end > retAt)
+            retAt = u.tokenAt(retAt).end;
+        const GscToken& rt = u.tokenAt(retAt);
+        if (retAt >= n || rt.end <= retAt || !gscode::wordIs(rt, "return") || keywordOf(this, rt) != symCommand
+            || rt.end >= n || gscode::lineEndAt(text, rt.end))
+            return false;
+        const int valueAt = rt.end;
+        const GscToken& v0 = u.tokenAt(valueAt);
+        if (v0.end <= valueAt || !(v0.kind == GscToken::Name || v0.kind == GscToken::Number || v0.kind == GscToken::String))
+            return false;
+        // the reader's symbols at the condition's and the value's first, read aside and put back
+        struct Held {
+            TGridCalc& c;
+            int pos, sympos, nesting;
+            QString symbol;
+            TSymbolType symtype;
+            bool literal;
+            TSymbol symvalue;
+            void back()
+            {
+                c.pos = pos;
+                c.sympos = sympos;
+                c.nesting = nesting;
+                c.symbol = symbol;
+                c.symtype = symtype;
+                c.literal = literal;
+                c.symvalue = symvalue;
+            }
+        } held{*this, pos, sympos, nesting, symbol, symtype, literal, symvalue};
+        const int atLine = line;
+        getsymbol();
+        const bool condFirst = symtype == cx->firstType && pos == cx->firstEnd;
+        held.back();
+        if (!condFirst || line != atLine)
+            return false;
+        GscEntryBuffer cbuf(cx->names.size());
+        TSymbol** cents = cbuf.data();
+        if (!bindNamesWithItems(*cx, cents))
+            return false;
+        for (std::size_t i = 0; i < cx->names.size(); ++i) {
+            const TSymbol* e = cents[i];
+            if (!e || e == &unboundEntry || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                || e->valtype == symCellInfo || e->valtype == symStrings)
+                return false;
+        }
+        pos = valueAt;
+        getsymbol();
+        nesting += 2;
+        const bool takes = noneValue(false);
+        held.back();
+        line = atLine;
+        if (!takes)
+            return false;
+
+        const TSymbol saved = current;
+        getsymbol();
+        bool computed;
+        {
+            GscDeeper nest(nesting);
+            computed = compiledExpression();
+        }
+        if (!computed) {
+            held.back(); // not reached: the condition is one it computes
+            return false;
+        }
+        const bool cond = std::trunc(current.value) != 0;
+        if (!symIs("then"))
+            error(QStringLiteral("エラー：'then'がありません"));
+        current = saved;
+        if (!cond)
+            skip = true;
+        const bool skipped = skip;
+        // the then-part's return: its word, and run, its value
+        auto returnRead = [&] {
+            countStep();
+            GscDeeper nest(nesting);
+            symtype = symTransfer;
+            if (skip) {
+                getsymbol();
+                return;
+            }
+            retval.clear();
+            current.clear();
+            getsymbol();
+            countStep();
+            GscDeeper inner(nesting);
+            if (!noneValue(true))
+                error(QStringLiteral("構文エラー")); // not reached: checked above
+            retval = current;
+            returning = true;
+            exitflag = skip = true;
+        };
+        auto settle = [&](bool wasSkipped) {
+            if (wasSkipped)
+                current = saved;
+            skip = exitflag;
+        };
+        int ifline = line;
+        getsymbol(); // return
+        returnRead();
+        if (block) {
+            // the rest of the part, each statement as the reader's block reads it
+            for (;;) {
+                if (isend())
+                    error(QStringLiteral("if文のElse又はEndがありません"));
+                if (symIs("else") || symIs("end"))
+                    break;
+                statement();
+            }
+            if (symIs("end"))
+                getsymbol();
+        }
+        settle(skipped);
+        if (!symIs("else") || (!block && line != ifline))
+            return true;
+        if (cond && !skip)
+            skip = true;
+        const bool elseSkipped = skip;
+        if (nextreturn()) {
+            getsymbol();
+            while (!symIs("end")) {
+                if (isend())
+                    error(QStringLiteral("ifのEndがありません"));
+                statement();
+            }
+            getsymbol();
+        } else {
+            getsymbol();
+            statement();
+        }
+        settle(elseSkipped);
         return true;
     }
     if (skip || SDEBUG == 4 || (symtype != symCommand && symtype != symBlockEnd) || sympos < 0 || sympos >= text.size() || !symIs("return"))
