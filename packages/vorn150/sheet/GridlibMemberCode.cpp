@@ -582,7 +582,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
     };
 
     // line ends after the commas of the first member's list: the reader finds the member on the
-    // list's first line and calls it on its last
+    // list's first line and calls it on its last (an index stops at the first comma)
     struct ListLines {
         int& line;
         int lines;
@@ -665,8 +665,6 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             const PoolTake take(*this);
             TSymbolTable& argl = take.table();
             argl.clear();
-            if (k == 1)
-                listLines.crossed();
             if (params.size() > 1) {
                 if (!listLeft) {
                     // the reader asks for the list where the name ends
@@ -675,6 +673,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                     getsymbol();
                     error(l("%s：関数呼び出しに'('がありません", fn.name));
                 }
+                if (k == 1)
+                    listLines.crossed();
                 ++argdepth;
                 for (std::size_t i = 0; i < lk->argNodes.size(); ++i) {
                     if (i > 0) {
@@ -705,8 +705,6 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             if (listLeft) {
                 if (!(e->valtype == symString || (e->valtype & symArray)))
                     error(QStringLiteral("配列ではありません"));
-                if (k == 1)
-                    listLines.crossed();
                 if (lk->argNodes.empty())
                     error(QStringLiteral("構文エラー")); // not reached: an empty index is the reader's
                 argument(lk->argNodes[0]);

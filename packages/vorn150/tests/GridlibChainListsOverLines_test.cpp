@@ -31,6 +31,9 @@ const std::vector<HeadedForm> kErrors = {
         {"s = 'a'\r\nx = s.CELLS(1,\r\n2).TEXT", "", "6行目 : エラー：CELLS は s string のメンバーではありません"},
         {"x = 1 +\r\nSELF.NOPE(1,\r\nw(2))", "", "6行目 : エラー：SELF は未定義です"},
         {"x = SELF.ROWCOUNT(1,\r\n2)", "", "5行目 : 配列ではありません"},
+        // an index stops at the list's first comma, short of its line end
+        {"x = SELF.NAME(1,\r\n2)\r\nx", "", "5行目 : )がありません"},
+        {"x = 1 +\r\nSELF.NAME(1,\r\nw(2))\r\nx", "", "6行目 : )がありません"},
         {"x = 1 +\r\nnope.CELLS(1,\r\n2).TEXT", "", "6行目 : エラー：nope は未定義です"},
         {"sub n\r\nreturn 'a'\r\nend sub\r\nx = n.CELLS(1,\r\n2)", "", "8行目 : エラー：CELLS は  string のメンバーではありません"},
         {"x = SELF.CELLS(1,\r\nnope).TEXT", "", "6行目 : エラー：nope は未定義です"},
@@ -87,7 +90,7 @@ TEST(ChainListsOverLines, InSubs)
 TEST(ChainListsOverLines, StepLimits)
 {
     const std::string top = kW + kValues[0].body, block = kW + kValues[4].body;
-    const std::string fails = kW + kErrors[6].body;
+    const std::string fails = kW + "x = SELF.CELLS(1,\r\n\r\nw(1) / 0).TEXT";
     const std::string sub = kW + "sub f(a As Variant)\r\nreturn SELF.CELLS(1,\r\nw(a)).TEXT & a\r\nend sub\r\nf(2) & f(3)";
     const std::vector<StepSweep> sweeps = {
             {false, top.c_str(), "5 2 3 3 8", "3w2|string", "", "3w2|string", ""},
