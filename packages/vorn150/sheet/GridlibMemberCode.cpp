@@ -14,6 +14,9 @@
 #include <exception>
 #include <optional>
 
+// line ends in a member's list before anything but literals (GridlibParse.cpp)
+int gscChainListLines(GscUnit& u, int nameEnd, int until);
+
 namespace {
 
 // Members computed from a chain. Those reading files or running the sheet's formulas (CALC runs
@@ -578,6 +581,26 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             resolved = entries[x.nodes[std::size_t(ln)].ref];
     };
 
+    // line ends after the commas of the first member's list: the reader finds the member on the
+    // list's first line and calls it on its last (an index stops at the first comma)
+    struct ListLines {
+        int& line;
+        int lines;
+        const int unwinding = lines ? std::uncaught_exceptions() : 0;
+        void crossed()
+        {
+            line += lines;
+            lines = 0;
+        }
+        ~ListLines()
+        {
+            if (lines && std::uncaught_exceptions() == unwinding)
+                line += lines;
+        }
+    } listLines{line, x.spanLines != 0 && ch.links.size() > 1 && ch.links[1].args
+                          ? gscChainListLines(unit(), ch.links[1].nameEnd, -1) : 0};
+    line -= listLines.lines;
+
     ownContext();
     resolved = nullptr;
     TSymbol* found = nullptr;
@@ -650,6 +673,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                     getsymbol();
                     error(l("%s：関数呼び出しに'('がありません", fn.name));
                 }
+                if (k == 1)
+                    listLines.crossed();
                 ++argdepth;
                 for (std::size_t i = 0; i < lk->argNodes.size(); ++i) {
                     if (i > 0) {

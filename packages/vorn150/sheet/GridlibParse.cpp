@@ -27,6 +27,33 @@ int restOfLine(GscUnit& unit, int p)
 constexpr int kMaxDepth = 420;
 constexpr int kNestLimitRead = 400; // the reader's own limit
 
+} // namespace
+
+// The line ends in the list after a chain's member at nameEnd that stand before anything but
+// literals and commas: those a running reading crosses before the member's call; with until,
+// -1 where anything else stands before it
+int gscChainListLines(GscUnit& u, int nameEnd, int until)
+{
+    const int n = int(u.text.size());
+    if (nameEnd >= n || u.tokenAt(nameEnd).sym != QLatin1String("("))
+        return until < 0 ? 0 : -1;
+    int lines = 0;
+    for (int p = u.tokenAt(nameEnd).end; p < n && (until < 0 || p < until);) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        if (t.kind == GscToken::LineEnd)
+            ++lines;
+        else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                   || t.kind == GscToken::FalseName || (t.kind == GscToken::Other && t.sym == QLatin1String(","))))
+            return until < 0 ? lines : -1;
+        p = t.end;
+    }
+    return lines;
+}
+
+namespace {
+
 class Reader {
 public:
     Reader(GscUnit& u, GscKeywordOf k, void* c, GscExpr& x) : unit(u), keywordOf(k), calc(c), x(x) {}
@@ -467,7 +494,31 @@ public:
             if (!take())
                 return false;
             commaTakes = takes;
+            if (lineBefore && listSpanFrom >= 0 && listSpansHere()) {
+                spanLines += readLines;
+                readLines = 0;
+                lineBefore = false;
+            }
         }
+    }
+    bool dotBelow(int p) const
+    {
+        const int n = int(unit.text.size());
+        const int from = p;
+        while (p < n && unit.tokenAt(p).kind == GscToken::LineEnd && unit.tokenAt(p).end > p)
+            p = unit.tokenAt(p).end;
+        return p != from && p < n && unit.tokenAt(p).sym == QLatin1String(".");
+    }
+    // a line end after a comma in the chain's list: nothing read before it can fail, so the
+    // chain is computed on the line after it as the reader computes it
+    bool listSpansHere() const
+    {
+        if (!spans || steps || divided || inChain != 1 || !usable || comment || hashLine || listsOpen > 0)
+            return false;
+        for (std::size_t i = std::size_t(listSpanFrom); i < x.nodes.size(); ++i)
+            if (x.nodes[i].op != GscNode::Lit)
+                return false;
+        return gscChainListLines(unit, listSpanAt, start) >= 0;
     }
 
     int expr()
@@ -1118,6 +1169,7 @@ public:
             spanLines += readLines;
         }
         const bool nested = inChain > 0;
+        const bool ownLine = !nested && (lineBefore || takes == 0);
         // the chain the word a member "not" ends: no list is read after the word
         const bool wordLast = notLead;
         notLead = false;
@@ -1151,9 +1203,21 @@ public:
                 if (!take())
                     return -1;
                 if (!(type == stDelimiter && sym == QLatin1String(")"))) {
-                    if (!argList(lk.argNodes))
+                    // the first member's list on a line of its own, or the value's first: line
+                    // ends after its commas may be crossed where only literals stand before them
+                    const int listFrom = listSpanFrom;
+                    const bool spanned = ownLine && ch.links.size() == 1 && !ch.links[0].args && !wordLast;
+                    listSpanFrom = spanned ? int(x.nodes.size()) : -1;
+                    listSpanAt = lk.nameEnd;
+                    const int linesBefore = spanLines;
+                    const bool listed = argList(lk.argNodes);
+                    listSpanFrom = listFrom;
+                    if (!listed)
                         return -1;
                     if (!(type == stDelimiter && sym == QLatin1String(")")))
+                        return -1;
+                    // a dot below such a list is the reader's
+                    if (spanLines != linesBefore && dotBelow(pos))
                         return -1;
                 } else if (!ch.links.empty()) {
                     return -1; // an empty list after a member may not be read as one
@@ -1516,6 +1580,8 @@ public:
     // the symbol read after it
     std::vector<std::pair<int, int>>* divLines = nullptr;
     int inChain = 0;          // reading a chain's links
+    int listSpanFrom = -1;    // the nodes of the chain's list that may stand before its line ends
+    int listSpanAt = 0;       // and where its member's name ends
     bool chainLines = false;  // line ends may follow a chain (gscParseSpanChainsExpr)
     bool chainsBelowDivisions = false; // a chain may follow a line end read after a division (divLines)
     bool skippedCall = false; // read skipping, a call's arguments are read
