@@ -46,7 +46,9 @@ public:
         if (!land())
             return Refused;
         const Result r = expression();
-        if (r == Deep && !signs && !nots && !calls) {
+        // a sign or a not reads its operand at the depth it stands at; a call's list is read as
+        // statements, deeper
+        if (r == Deep && !calls) {
             g.depth = deepest;
             g.lines = lines;
             g.computes = !names && !divides;
@@ -86,8 +88,7 @@ private:
     int depth = 0;   // groups open
     int deepest = 0; // the most open at once
     bool names = false, divides = false; // read before the group fails
-    // read before the nesting fails: each reads its operand at a depth of its own
-    bool signs = false, nots = false, calls = false;
+    bool calls = false; // read before the nesting fails: its arguments a level deeper each
     // run: the names and the failing division, as the reader meets them; unknown where a call
     // is read, failed once a division fails for sure or its divisor is one whose value is not
     // known here (the reader's from there)
@@ -220,8 +221,6 @@ private:
         const int k = wordIs("not");
         if (k < 0)
             return Refused;
-        if (k > 0)
-            nots = true;
         if (k > 0 && !next())
             return Refused;
         return compare();
@@ -377,7 +376,6 @@ private:
         double sign = 1;
         if (opIs('+') || opIs('-')) {
             sign = opIs('-') ? -1 : 1;
-            signs = true;
             if (!next())
                 return Refused;
         }
