@@ -444,12 +444,46 @@ int signRoom(const GscToken& t)
     return t.type == stOperator ? 4 : 0;
 }
 
-// the group read fails as the nesting does, its lead a literal: a value led by a group or a sign
-// is read at a depth of its own
-bool nestingFailsIn(const GscOpenGroup& g, const GscToken& lead)
+// the group read fails as the nesting does, its lead a literal or a not: a value led by a group
+// or a sign is read at a depth of its own
+bool nestingFailsIn(const GscOpenGroup& g, const GscToken& lead, bool notLed = false)
 {
     return !g.ok && g.closeAt == kNestingFails && g.room >= 0
-        && (lead.kind == GscToken::Number || lead.kind == GscToken::String);
+        && (notLed || lead.kind == GscToken::Number || lead.kind == GscToken::String);
+}
+
+// "x = not ((((... c": the "not" after the name at at and its "=", or -1; lines: the line ends
+// before it. Whether the word is the operator here is the group reader's to say.
+int notLedGroupAt(GscUnit& u, int at, int& lines)
+{
+    lines = 0;
+    const int n = int(u.text.size());
+    const GscToken& name = u.tokenAt(at);
+    if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
+        return -1;
+    const GscToken& eq = u.tokenAt(name.end);
+    if (eq.kind != GscToken::Other || eq.type != stOperator || eq.sym.size() != 1 || eq.sym.at(0) != QLatin1Char('=')
+        || eq.end <= name.end || eq.end >= n)
+        return -1;
+    int p = eq.end;
+    int below = 0;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        p = u.tokenAt(p).end;
+        ++below;
+    }
+    if (p >= n)
+        return -1;
+    const GscToken& t = u.tokenAt(p);
+    if (t.kind != GscToken::Name || t.sym.size() != 3 || !gscode::wordIs(t, "not") || t.end <= p)
+        return -1;
+    // its operand a group or a literal and an operator; a sign after it is left to the reader
+    int q = t.end;
+    while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+        q = u.tokenAt(q).end;
+    if (q >= n || u.tokenAt(q).type == stOperator || !gscGroupLeads(u, q))
+        return -1;
+    lines = below;
+    return p;
 }
 
 // "x = # 1 (c": the assignment's value passed over by a "#"
@@ -592,6 +626,7 @@ bool TGridCalc::compiledGroupOpen()
         return false;
     int below = 0; // line ends between the "=" and the value
     int lead = !skip && gettype(symtype) == stName ? assignedGroupAt(u, sympos, below) : -1;
+    const bool notLed = lead < 0 && !skip && gettype(symtype) == stName && (lead = notLedGroupAt(u, sympos, below)) >= 0;
     // "if (1 / 0) + (c then": the condition is read as that statement's expression is
     if (symtype == symCommand && symIs("if")) {
         if (pos >= text.size() || gscode::lineEndAt(text, pos) || u.tokenAt(pos).end <= pos || !gscGroupLeads(u, pos))
@@ -610,7 +645,7 @@ bool TGridCalc::compiledGroupOpen()
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    const bool deep = nestingFailsIn(g, u.tokenAt(at));
+    const bool deep = nestingFailsIn(g, u.tokenAt(at), notLed);
     if (deep) {
         if ((!skip && !g.computes && !g.runs) || (lead >= 0 && hashLeads(u, sympos)))
             return false;
