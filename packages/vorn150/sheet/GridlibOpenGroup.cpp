@@ -646,10 +646,13 @@ bool TGridCalc::compiledGroupOpen()
         g.keywords = keywordStamp;
     }
     const bool deep = nestingFailsIn(g, u.tokenAt(at), notLed);
+    const bool hashed = lead >= 0 && hashLeads(u, sympos);
+    // an assignment's sign reads its group at the depth it stands at
+    const int margin = lead >= 0 && gettype(symtype) == stName && !hashed ? 0 : signRoom(u.tokenAt(at));
     if (deep) {
-        if ((!skip && !g.computes && !g.runs) || (lead >= 0 && hashLeads(u, sympos)))
+        if ((!skip && !g.computes && !g.runs) || hashed)
             return false;
-    } else if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(at)) > kNestLimit)
+    } else if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + margin > kNestLimit)
         return false;
     // "x = (1 / 0) + (c": the target is read first, as a variable or a name found nowhere it
     // calls nothing and fails nothing, and the value fails before anything is assigned
