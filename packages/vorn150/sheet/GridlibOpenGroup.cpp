@@ -46,7 +46,9 @@ public:
         if (!land())
             return Refused;
         const Result r = expression();
-        if (r == Deep && !signs && !nots && !calls) {
+        // a sign or a not reads its operand at the depth it stands at; a call's list is read as
+        // statements, deeper
+        if (r == Deep && !calls) {
             g.depth = deepest;
             g.lines = lines;
             g.computes = !names && !divides;
@@ -86,8 +88,7 @@ private:
     int depth = 0;   // groups open
     int deepest = 0; // the most open at once
     bool names = false, divides = false; // read before the group fails
-    // read before the nesting fails: each reads its operand at a depth of its own
-    bool signs = false, nots = false, calls = false;
+    bool calls = false; // read before the nesting fails: its arguments a level deeper each
     // run: the names and the failing division, as the reader meets them; unknown where a call
     // is read, failed once a division fails for sure or its divisor is one whose value is not
     // known here (the reader's from there)
@@ -220,8 +221,6 @@ private:
         const int k = wordIs("not");
         if (k < 0)
             return Refused;
-        if (k > 0)
-            nots = true;
         if (k > 0 && !next())
             return Refused;
         return compare();
@@ -377,7 +376,6 @@ private:
         double sign = 1;
         if (opIs('+') || opIs('-')) {
             sign = opIs('-') ? -1 : 1;
-            signs = true;
             if (!next())
                 return Refused;
         }
@@ -446,12 +444,46 @@ int signRoom(const GscToken& t)
     return t.type == stOperator ? 4 : 0;
 }
 
-// the group read fails as the nesting does, its lead a literal: a value led by a group or a sign
-// is read at a depth of its own
-bool nestingFailsIn(const GscOpenGroup& g, const GscToken& lead)
+// the group read fails as the nesting does, its lead a literal or a not: a value led by a group
+// or a sign is read at a depth of its own
+bool nestingFailsIn(const GscOpenGroup& g, const GscToken& lead, bool notLed = false)
 {
     return !g.ok && g.closeAt == kNestingFails && g.room >= 0
-        && (lead.kind == GscToken::Number || lead.kind == GscToken::String);
+        && (notLed || lead.kind == GscToken::Number || lead.kind == GscToken::String);
+}
+
+// "x = not ((((... c": the "not" after the name at at and its "=", or -1; lines: the line ends
+// before it. Whether the word is the operator here is the group reader's to say.
+int notLedGroupAt(GscUnit& u, int at, int& lines)
+{
+    lines = 0;
+    const int n = int(u.text.size());
+    const GscToken& name = u.tokenAt(at);
+    if (name.kind != GscToken::Name || name.end <= at || name.end >= n)
+        return -1;
+    const GscToken& eq = u.tokenAt(name.end);
+    if (eq.kind != GscToken::Other || eq.type != stOperator || eq.sym.size() != 1 || eq.sym.at(0) != QLatin1Char('=')
+        || eq.end <= name.end || eq.end >= n)
+        return -1;
+    int p = eq.end;
+    int below = 0;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        p = u.tokenAt(p).end;
+        ++below;
+    }
+    if (p >= n)
+        return -1;
+    const GscToken& t = u.tokenAt(p);
+    if (t.kind != GscToken::Name || t.sym.size() != 3 || !gscode::wordIs(t, "not") || t.end <= p)
+        return -1;
+    // its operand a group or a literal and an operator; a sign after it is left to the reader
+    int q = t.end;
+    while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+        q = u.tokenAt(q).end;
+    if (q >= n || u.tokenAt(q).type == stOperator || !gscGroupLeads(u, q))
+        return -1;
+    lines = below;
+    return p;
 }
 
 // "x = # 1 (c": the assignment's value passed over by a "#"
@@ -594,6 +626,7 @@ bool TGridCalc::compiledGroupOpen()
         return false;
     int below = 0; // line ends between the "=" and the value
     int lead = !skip && gettype(symtype) == stName ? assignedGroupAt(u, sympos, below) : -1;
+    const bool notLed = lead < 0 && !skip && gettype(symtype) == stName && (lead = notLedGroupAt(u, sympos, below)) >= 0;
     // "if (1 / 0) + (c then": the condition is read as that statement's expression is
     if (symtype == symCommand && symIs("if")) {
         if (pos >= text.size() || gscode::lineEndAt(text, pos) || u.tokenAt(pos).end <= pos || !gscGroupLeads(u, pos))
@@ -612,11 +645,14 @@ bool TGridCalc::compiledGroupOpen()
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    const bool deep = nestingFailsIn(g, u.tokenAt(at));
+    const bool deep = nestingFailsIn(g, u.tokenAt(at), notLed);
+    const bool hashed = lead >= 0 && hashLeads(u, sympos);
+    // an assignment's sign reads its group at the depth it stands at
+    const int margin = lead >= 0 && gettype(symtype) == stName && !hashed ? 0 : signRoom(u.tokenAt(at));
     if (deep) {
-        if ((!skip && !g.computes && !g.runs) || (lead >= 0 && hashLeads(u, sympos)))
+        if ((!skip && !g.computes && !g.runs) || hashed)
             return false;
-    } else if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + signRoom(u.tokenAt(at)) > kNestLimit)
+    } else if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth + margin > kNestLimit)
         return false;
     // "x = (1 / 0) + (c": the target is read first, as a variable or a name found nowhere it
     // calls nothing and fails nothing, and the value fails before anything is assigned
