@@ -1,9 +1,8 @@
 // "v = 2 mod ((((... cnt": a literal, an operator and more groups never closed than the nesting
 // leaves room for. The reader fails as it reads the expression of the group one level too deep,
 // on the line of the symbol after its "("; run, a name found nowhere or a division by zero read
-// before the groups fails first. A sign or a not before the groups reads its operand at a depth of
-// its own, a "#" passes over the value's lead and a value led by a group fails on another line:
-// those stay the reader's, as before.
+// before the groups fails first. A "#" passes over the value's lead and a value led by a group
+// fails on another line: those stay the reader's, as before.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
