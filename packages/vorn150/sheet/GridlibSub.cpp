@@ -6071,6 +6071,9 @@ struct TGridCalc::SubRun {
             return false;
         lines = 0;
         bool operand = false, compared = false;
+        // "w(1, - -1, nope)": a sign straight after a sign fails as the reader reads it, before
+        // anything after that argument
+        bool signRead = false, signAfterSign = false;
         const auto word = [](const GscToken& t, const char* w) {
             return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
         };
@@ -6094,6 +6097,8 @@ struct TGridCalc::SubRun {
             }
             if (operand) {
                 if (t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(",")) {
+                    if (signAfterSign)
+                        return false;
                     compared = false; // however many: the list is read whole before the call counts them
                 } else if (t.kind == GscToken::Other && t.type == stOperator && t.sym != QLatin1String("\\")) {
                     // a second comparison at the argument's level ends it there: the reader's own
@@ -6133,6 +6138,7 @@ struct TGridCalc::SubRun {
                 if (t.end >= n || u.tokenAt(t.end).kind != GscToken::Number || u.tokenAt(t.end).end <= t.end)
                     return false;
                 operand = true;
+                signRead = false;
                 p = u.tokenAt(t.end).end;
                 continue;
             }
@@ -6141,6 +6147,8 @@ struct TGridCalc::SubRun {
                     return o == 0;
             } else if (t.kind == GscToken::Other && t.type == stOperator
                        && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
+                signAfterSign = signAfterSign || signRead;
+                signRead = true;
                 p = t.end; // a sign: the operand still wanted
                 continue;
             } else if (t.kind == GscToken::String && t.sym.startsWith(QLatin1Char(')'))) {
@@ -6150,6 +6158,7 @@ struct TGridCalc::SubRun {
                 return false;
             }
             operand = true;
+            signRead = false;
             p = t.end;
         }
         return false;
