@@ -6071,9 +6071,9 @@ struct TGridCalc::SubRun {
             return false;
         lines = 0;
         bool operand = false, compared = false;
-        // "w(1, - -1, nope)": a sign straight after a sign fails as the reader reads it, before
-        // anything after that argument
-        bool signRead = false, signAfterSign = false;
+        // "w(1, - -nope)": a sign straight after a sign is the reader's syntax error, before
+        // anything after it is read
+        bool signRead = false;
         const auto word = [](const GscToken& t, const char* w) {
             return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
         };
@@ -6097,8 +6097,6 @@ struct TGridCalc::SubRun {
             }
             if (operand) {
                 if (t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(",")) {
-                    if (signAfterSign)
-                        return false;
                     compared = false; // however many: the list is read whole before the call counts them
                 } else if (t.kind == GscToken::Other && t.type == stOperator && t.sym != QLatin1String("\\")) {
                     // a second comparison at the argument's level ends it there: the reader's own
@@ -6147,7 +6145,8 @@ struct TGridCalc::SubRun {
                     return o == 0;
             } else if (t.kind == GscToken::Other && t.type == stOperator
                        && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
-                signAfterSign = signAfterSign || signRead;
+                if (signRead)
+                    return false;
                 signRead = true;
                 p = t.end; // a sign: the operand still wanted
                 continue;

@@ -7275,6 +7275,7 @@ struct TGridCalc::SubBuild::Builder {
         // the lists of calls among the arguments read skipping as the leading one's: how
         // deep, and whether each one's argument had a comparison before its list
         std::vector<char> outer;
+        bool signRead = false;
         while (p < n && failLines < 0) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
@@ -7284,6 +7285,8 @@ struct TGridCalc::SubBuild::Builder {
                 p = t.end;
                 continue;
             }
+            const bool afterSign = signRead;
+            signRead = false;
             if (commentAt(p)) {
                 if (state == 2) {
                     failLines = ln;
@@ -7352,7 +7355,11 @@ struct TGridCalc::SubBuild::Builder {
                 state = 2;
             } else if (t.kind == GscToken::Other && t.type == stOperator
                        && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-"))) {
-                // a sign: the operand still wanted
+                // a sign: the operand still wanted; a second one straight after is the reader's
+                // syntax error, before anything after it is read
+                if (afterSign)
+                    return false;
+                signRead = true;
             } else {
                 return false;
             }

@@ -76,15 +76,18 @@ TEST(SignAfterSignLists, BuiltIns)
     });
 }
 
-// names are looked up as the reader comes to them: an argument's before the sign, the operand
-// after the second sign read first where it is found nowhere
+// names are looked up as the reader comes to them: an argument's before the sign; the operand
+// after the second sign is never read, a name found nowhere there too
 TEST(SignAfterSignLists, NamesReadInTurn)
 {
     runRows({
         {"x = w(c, nope, - -1)", "", "6行目 : エラー：nope は未定義です", "4 5 6"},
         {"if 1 then w(nope, - -1)", "", "6行目 : エラー：nope は未定義です", "4 5 6 6"},
         {"return w(1, nope, - +1)", "", "6行目 : エラー：nope は未定義です", "4 5 6 6"},
-        {"x = w(1, - -nope)", "", "6行目 : エラー：nope は未定義です", "4 5 6"},
+        {"x = w(1, - -nope)", "", "6行目 : 式の構文エラー", "4 5 6"},
+        {"return w(1, - -1 // c\r\n)", "", "6行目 : 式の構文エラー", "4 5 6 6"},
+        {"sub k(m As Variant)\r\nreturn w(m, - -nope)\r\nend sub\r\nk(2)", "", "7行目 : 式の構文エラー", "4 5 6 9 7 7"},
+        {"if 0 then\r\nx = w(1, - -nope)\r\nend\r\nc", "", "7行目 : 式の構文エラー", "4 5 6 7"},
     });
 }
 
