@@ -226,13 +226,21 @@ bool gscOpensPast(GscUnit& u, int start, int room, int end)
         if (s.type == stOperator && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+")) && s.end > start)
             start = s.end;
     }
-    for (int i = start, open = 0; open <= room; ++open) {
+    int i = start;
+    for (int open = 0; open <= room; ++open) {
         if (i >= end)
             return false;
         const GscToken& t = u.tokenAt(i);
         if (!(t.type == stDelimiter && t.sym == QLatin1String("(")) || t.end <= i)
             return false;
         i = t.end;
+    }
+    // the error names the line of the symbol read after the last group: a line end or a slash
+    // (perhaps a comment) there is left to the reader
+    if (i < end) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.kind == GscToken::LineEnd || t.kind == GscToken::Slash)
+            return false;
     }
     return true;
 }

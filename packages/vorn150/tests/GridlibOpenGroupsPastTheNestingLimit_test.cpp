@@ -97,9 +97,9 @@ TEST(OpenGroupsPastTheNestingLimit, LedBySignsNotsHashesAndGroupsAsBefore)
         {inF("v = 1 and not " + open(398) + "n"), "", "8行目 : エラー：式の入れ子が深すぎます", "5 6 11 7 8"},
         {inF("x = # 1 + " + open(398) + "n"), "", "8行目 : エラー：式の入れ子が深すぎます", "5 6 11 7 8"},
         {inF("v = n / 0 + " + open(398) + "1"), "", "8行目 : ゼロ除算エラー", "5 6 11 7 8"},
-        // a value led by a group: the nesting fails on the line of its groups
-        {inF("v = " + open(398) + "\r\ncnt"), "", "8行目 : エラー：式の入れ子が深すぎます", "5 6 12 7 8"},
+        // a value led by a group: the nesting fails on the line of the symbol after its groups
+        {inF("v = " + open(398) + "\r\ncnt"), "", "9行目 : エラー：式の入れ子が深すぎます", "5 6 12 7 8"},
         {inF("v = " + open(397) + "\r\ncnt"), "", "10行目 : ')'がありません", "5 6 12 7 8"},
-        {inF("if n > 5 then\r\n" + open(397) + "\r\nn\r\nend"), "", "9行目 : エラー：式の入れ子が深すぎます", "5 6 14 7 8 9"},
+        {inF("if n > 5 then\r\n" + open(397) + "\r\nn\r\nend"), "", "10行目 : エラー：式の入れ子が深すぎます", "5 6 14 7 8 9"},
     });
 }

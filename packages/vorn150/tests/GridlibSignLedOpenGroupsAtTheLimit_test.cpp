@@ -65,7 +65,7 @@ TEST(SignLedOpenGroupsAtTheLimit, InASub)
         {inF("v = - " + open(397) + "n / 0"), at(9, "ゼロ除算エラー"), "5 6 11 7 8"},
         {inF("v = -" + open(397) + "1 +* 2"), at(8, "式の構文エラー"), "5 6 11 7 8"},
         // the reader's, as before
-        {inF("v = - " + open(398) + "\r\ncnt"), at(8, "エラー：式の入れ子が深すぎます"), "5 6 12 7 8"},
+        {inF("v = - " + open(398) + "\r\ncnt"), at(9, "エラー：式の入れ子が深すぎます"), "5 6 12 7 8"},
         {inF("x = # 1 - " + open(397) + "cnt"), at(9, "')'がありません"), "5 6 11 7 8"},
         {inF("v = -\r\n" + open(397) + "cnt"), at(10, "')'がありません"), "5 6 12 7 8"},
     });
@@ -78,6 +78,6 @@ TEST(SignLedOpenGroupsAtTheLimit, AtTheScriptsLevel)
     const std::string past = "n = 1\r\nv = -" + open(399) + "\r\nn\r\nn";
     runAlikeBothWays(std::vector<LocalGlobalRow>{
         {fits.c_str(), "", "3行目 : ')'がありません"},
-        {past.c_str(), "", "2行目 : エラー：式の入れ子が深すぎます"},
+        {past.c_str(), "", "3行目 : エラー：式の入れ子が深すぎます"},
     });
 }
