@@ -587,17 +587,16 @@ bool TGridCalc::compiledHashHeld()
             line += k->lines + k->spanLines;
         } else {
             if (h.number >= 0) {
-                // "x = #\r\n- 2": the sign reads its number as an operand, which leaves its mark
-                // (a number read for the "#" itself leaves none)
+                // "x = #\r\n2", "x = #\r\n- 2": the number is read as the operand, signed or
+                // not, and leaves its mark
                 double sign = 0;
                 const GscToken& num = heldNumber(u, h, sign);
-                if (sign != 0) {
-                    GscValue v;
-                    v.type = num.numType;
-                    v.value = num.number;
-                    current = gscode::skippedLiteral(v);
+                GscValue v;
+                v.type = num.numType;
+                v.value = num.number;
+                current = gscode::skippedLiteral(v);
+                if (sign != 0)
                     current.value *= sign;
-                }
             }
             pos = h.resume;
         }

@@ -1742,22 +1742,23 @@ struct TGridCalc::SubBuild::Builder {
             numberHeldSkip(st, h);
         return true;
     }
-    // "x = # 'a'", "x = #\r\n- 2" read skipped (compiledHashHeld): one step; a sign before a
-    // number after the line end passed over reads it as its operand, which leaves its mark, and
-    // nothing else read leaves one
+    // "x = # 'a'", "x = #\r\n2", "x = #\r\n- 2" read skipped (compiledHashHeld): one step; a
+    // number after the symbol passed over, signed or not, is read as the operand and leaves its
+    // mark, and nothing else read leaves one
     void numberHeldSkip(Stmt& st, const GscHashHeld& h)
     {
         auto k = std::make_shared<GscSkip>();
         k->ok = true;
-        if (h.number >= 0 && u.tokenAt(h.number).kind != GscToken::Number) {
-            const GscToken& sign = u.tokenAt(h.number);
-            const GscToken& num = u.tokenAt(sign.end);
+        if (h.number >= 0) {
+            const GscToken& lead = u.tokenAt(h.number);
+            const bool hasSign = lead.kind != GscToken::Number;
+            const GscToken& num = hasSign ? u.tokenAt(lead.end) : lead;
             GscValue v;
             v.type = num.numType;
             v.value = num.number;
             k->literals.push_back(v);
             k->steps.push_back({GscSkipStep::Load, 0});
-            if (sign.sym == QLatin1String("-"))
+            if (hasSign && lead.sym == QLatin1String("-"))
                 k->steps.push_back({GscSkipStep::Negate, -1});
         }
         st.skipSteps = 1;

@@ -83,15 +83,19 @@ TEST(HashOverLineEndInBlocks, ReadSkipped)
     }, "f");
 }
 
-// "x = #\r\n- 2", "x = # 'a'": a sign before a number after the line end reads the number as
-// its operand, which leaves its mark; a number read for the "#" itself, or a symbol it passes
-// over, leaves none
+// "x = #\r\n2", "x = #\r\n- 2", "x = # 'a'": a number after the line end, signed or not, is
+// read as the operand and leaves its mark; a symbol the "#" passes over leaves none
 TEST(HashOverLineEndInBlocks, NumbersReadSkipped)
 {
     runAlike({
-        {"do\r\nexit do\r\nx = #\r\n2\r\nloop", "q|string", ""},
+        {"do\r\nexit do\r\nx = #\r\n2\r\nloop", "2|integer", ""},
+        {"for i = 1 to 0\r\nx = #\r\n2\r\nnext", "2|integer", ""},
+        {"for i = 1 to 0\r\nx =\r\n#\r\n2 // c\r\nnext", "2|integer", ""},
+        // nothing is looked up: a typed target takes no part
+        {"do\r\nexit do\r\ns = #\r\n2\r\nloop", "2|integer", ""},
+        {"do\r\nexit do\r\nx = #\r\n2\r\nk = #\r\n3.5\r\nloop", "3.5|double", ""},
         {"- 7\r\ndo\r\nexit do\r\nx = # 'a'\r\nloop", "-7|double", ""},
-        {"do\r\nexit do\r\nx = #\r\n+ 2.5\r\nx = #\r\n2\r\nloop", "2.5|double", ""},
+        {"do\r\nexit do\r\nx = #\r\n+ 2.5\r\nx = #\r\n2\r\nloop", "2|integer", ""},
         {"do\r\nexit do\r\nx = #\r\n- 2\r\nx = #\r\n- 2\r\nloop", "-2|integer", ""},
         {"do\r\nexit do\r\nx = #\r\n- 2\r\nk = 3\r\nloop", "3|integer", ""},
         {"do\r\nexit do\r\nx = #\r\n- 2\r\ny = nope\r\nloop\r\nx", "-2|integer", ""},
@@ -152,6 +156,12 @@ TEST(HashOverLineEndInBlocks, AtEveryStepLimit)
                   "9 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6 2 2 2 3 3 4 5 3 3 4 5 3 3 4 6 6", "-2-2|string", "", "-2-2|string", ""});
     runStepSweep({false, "x = 5\r\nk = 0\r\nz = 2\r\ns = 'q'\r\ndo\r\nexit do\r\nx = #\r\n- 2\r\nk = 3\r\nloop", "2 3 4 5 6 6 7 8",
                   "3|integer", "", "3|integer", ""});
+    runStepSweep({false, "x = 5\r\nk = 0\r\nz = 2\r\ns = 'q'\r\ndo\r\nexit do\r\nx = #\r\n2\r\nloop", "2 3 4 5 6 6 7",
+                  "2|integer", "", "2|integer", ""});
+    runStepSweep({false, "x = 5\r\nk = 0\r\nz = 2\r\ns = 'q'\r\nfor i = 1 to 0\r\nx = #\r\n2\r\nnext", "2 3 4 5 5 5 6",
+                  "2|integer", "", "2|integer", ""});
+    runStepSweep({false, "x = 5\r\nk = 0\r\nz = 2\r\ns = 'q'\r\ndo\r\nexit do\r\nx = #\r\n+ 2.5\r\nx = #\r\n2\r\nloop",
+                  "2 3 4 5 6 6 7 8", "2|integer", "", "2|integer", ""});
 }
 
 } // namespace

@@ -59,8 +59,7 @@ TEST(HashOverLineEnd, InBlocksAndReadSkipping)
         {"do\r\nexit do\r\nx = #\r\n- ( 2 ) - 'a'\r\nloop\r\nx", "a|string", ""},
         {"do\r\nexit do\r\nx = #\r\n- 2\r\nloop\r\nx", "-2|integer", ""},
         {"do\r\nexit do\r\nx = #\r\n+ 2.5\r\nloop\r\nx", "2.5|double", ""},
-        // a number read for the "#" itself leaves none
-        {"do\r\nexit do\r\nx = #\r\n2\r\nloop\r\nx", "q|string", ""},
+        {"do\r\nexit do\r\nx = #\r\n2\r\nloop\r\nx", "2|integer", ""},
     });
     runLocalAndGlobal({
         {"sub f(n As Variant)\r\nk = 0\r\nn = #\r\n( n ) * 3\r\nreturn n\r\nend sub\r\nf(4)", "12|integer", ""},
