@@ -3336,9 +3336,35 @@ bool TGridCalc::compiledSignAfterSign()
     error(QStringLiteral("式の構文エラー"));
 }
 
+// a number that is none in the value's first line after an "=" at pos: the reader fails on it as
+// it reads it, before or after the value's nesting by where it stands, so the reader reads it
+static bool badNumberInValue(GscUnit& u, int pos, int n)
+{
+    if (pos >= n)
+        return false;
+    const GscToken& eq = u.tokenAt(pos);
+    if (eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("="))
+        return false;
+    int p = eq.end;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    // a lone "." is a member's dot after a name or a group's close, a number that is none elsewhere
+    bool member = false;
+    for (; p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind != GscToken::LineEnd; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind == GscToken::BadNumber && (t.sym != QLatin1String(".") || !member))
+            return true;
+        member = t.kind == GscToken::Name || t.kind == GscToken::TrueName || t.kind == GscToken::FalseName
+            || t.sym == QLatin1String(")");
+    }
+    return false;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    if (badNumberInValue(unit(), pos, int(text.size())))
         return false;
     const int equals = pos;
     if (signOverLinesAfterEquals()) { // a comment held after it leads the statement after, in this step
@@ -4352,6 +4378,9 @@ bool TGridCalc::compiledSkipAssign()
         getsymbol();
         return false; // not reached
     }
+    // one later in the value ("k = # 4.5.6"): the reader's own
+    if (badNumberInValue(unit(), pos, int(text.size())))
+        return false;
     // "y = - // x": the comment is the sign's operand, read as an empty one, then the symbol after
     // its line, which ends the value where no operator goes on with it; the sign works on the
     // value held all the same

@@ -42,14 +42,16 @@ TEST(HashNumbersAfterExits, AtEveryStepLimit)
 
 TEST(HashNumbersAfterExits, AtTheNestingLimit)
 {
-    // each goto leaves its for open, the next one a level deeper: the number fails at the edge of
-    // the limit, one level past it the value's nesting does
+    // each goto leaves its for open, the next one a level deeper: the number fails as it is read
+    // up to the edge of the limit, one level past it the statement's nesting does
     const char* form = "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < %d then goto top\r\ndo\r\nexit do\r\n"
                        "k = # x 4.5.6 + 1\r\nloop\r\nnext\r\nc";
     const struct {
         int k;
         const char* error;
-    } rows[] = {{396, "8行目 : '4.5.6' は数値ではありません"}, {397, "8行目 : エラー：式の入れ子が深すぎます"}};
+    } rows[] = {{396, "8行目 : '4.5.6' は数値ではありません"},
+                {397, "8行目 : '4.5.6' は数値ではありません"},
+                {398, "8行目 : エラー：式の入れ子が深すぎます"}};
     for (const auto& r : rows) {
         std::string script = form;
         script.replace(script.find("%d"), 2, std::to_string(r.k));

@@ -63,8 +63,7 @@ TEST(SignedBadNumbers, OtherTargetsAndValues)
 }
 
 // each goto from the loop's body leaves it a level deeper: read skipped at the limit's edge, the
-// sign's value is a level too deep where the number alone is read before it; run, the statement
-// itself is
+// sign's value is a level too deep where the number alone is read before it, run or skipped
 TEST(SignedBadNumbers, NearTheNestingLimit)
 {
     struct NearRow {
@@ -82,7 +81,7 @@ TEST(SignedBadNumbers, NearTheNestingLimit)
             {"label top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\nif 0 then\r\nk = -4.5.6\r\nend\r\nnext\r\nc", "", "7行目 : エラー：式の入れ子が深すぎます"},
             {"label top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\nif 0 then\r\nk = 4.5.6\r\nend\r\nnext\r\nc", "", "7行目 : '4.5.6' は数値ではありません"},
             {"label top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\nif 1 then\r\nk = -4.5.6\r\nend\r\nnext\r\nc", "", "7行目 : エラー：式の入れ子が深すぎます"},
-            {"label top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\nif 1 then\r\nk = 4.5.6\r\nend\r\nnext\r\nc", "", "7行目 : エラー：式の入れ子が深すぎます"},
+            {"label top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\nif 1 then\r\nk = 4.5.6\r\nend\r\nnext\r\nc", "", "7行目 : '4.5.6' は数値ではありません"},
             {"label top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\nk = -4.5.6\r\nnext\r\nc", "", "6行目 : '4.5.6' は数値ではありません"},
             {"label top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\nk = 4.5.6\r\nnext\r\nc", "", "6行目 : '4.5.6' は数値ではありません"},
     };
