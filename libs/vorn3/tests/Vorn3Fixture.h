@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 struct Vorn3Tree {
     QTemporaryDir tmp{QDir::tempPath() + "/v3%s%n-XXXXXX"};
     QString r, project, area;
@@ -52,15 +54,21 @@ struct Vorn3Tree {
     }
     void touch(const QString& rel) const { write(rel, QString()); }
 
-    // One tree for the process: the library attaches once, as in the drafting program.
+    // One tree for the process: the library attaches once, as in the drafting program. At exit
+    // the library detaches while the tree still stands (its log goes there), then the tree goes:
+    // each test runs in a process of its own, and a tree left behind by each would pile up.
     static Vorn3Tree& attached()
     {
-        static Vorn3Tree* t = [] {
-            auto* tree = new Vorn3Tree;
-            LOGSETFOLDER(tree->r, tree->r);
-            EXPECT_TRUE(Vorn3Entry::ensureAttached());
-            return tree;
-        }();
-        return *t;
+        struct Owner {
+            std::unique_ptr<Vorn3Tree> tree = std::make_unique<Vorn3Tree>();
+            Owner()
+            {
+                LOGSETFOLDER(tree->r, tree->r);
+                EXPECT_TRUE(Vorn3Entry::ensureAttached());
+            }
+            ~Owner() { DllEntryPoint(nullptr, 0, nullptr); }
+        };
+        static Owner owner;
+        return *owner.tree;
     }
 };
