@@ -4,57 +4,13 @@
 // group: at the symbol where a ")" should be, at a name found nowhere or a division by zero read
 // first, or, past the nesting limit, on the line of the symbol after the "(" one level too deep.
 // A sign or another not after the not, and a return or an if led by one, are the reader's.
-#include "TwoRunCases.h"
+#include "DeepGroupRows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-namespace {
-
-#define BUMP "sub bump(n As Variant)\r\ncnt = cnt + n\r\nreturn cnt\r\nend sub\r\ncnt = 0\r\n"
-
-const char* const kDefined = "1行目 : Sub：bump は定義済です ";
-const char* const kDeep = "エラー：式の入れ子が深すぎます";
-
-struct Row {
-    std::string script;
-    std::string error;
-    const char* lines; // local Subs: the line each step limit from 1 on fails at
-};
-
-void runRows(const std::vector<Row>& rows)
-{
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.script);
-        runTwoRunCases({
-            {false, 64, 100000, r.script.c_str(), "", r.error.c_str(), "", r.error.c_str()},
-            {true, 64, 100000, r.script.c_str(), "", r.error.c_str(), "", kDefined},
-        });
-        runStepSweep({false, r.script.c_str(), r.lines, "", r.error.c_str(), "", r.error.c_str()}, "bump");
-    }
-}
-
-// f(2), called from the script's own level: the body between "v = 0" and the return after it
-std::string inF(const std::string& body)
-{
-    return BUMP "sub f(n As Variant)\r\nv = 0\r\n" + body + "\r\nreturn 'e'\r\nend sub\r\nf(2) & cnt";
-}
-
-std::string open(int k)
-{
-    return std::string(std::size_t(k), '(');
-}
-
-std::string at(int line, const char* error)
-{
-    return std::to_string(line) + "行目 : " + error;
-}
-
-#undef BUMP
-
-} // namespace
+using namespace deepgroup;
 
 TEST(NotLedOpenGroups, FailAsTheGroupDoes)
 {

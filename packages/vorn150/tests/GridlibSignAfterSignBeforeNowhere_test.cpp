@@ -1,11 +1,10 @@
 // A Sub's list with a sign straight after a sign in one argument and a name found nowhere in a
 // later one: the reader fails at the second sign, never reaching the name. A single sign, or
 // one after an operator, is read as the operand's and the name then fails as it is read.
-#include "TwoRunCases.h"
+#include "LimitLineRows.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,31 +12,11 @@ namespace {
 
 const std::string kHead = "sub w(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nc = 1\r\ns = 'ab'\r\n";
 
-struct Row {
-    const char* script;     // after kHead
-    const char* value;      // local Subs, both runs; global Subs, the first
-    const char* error;
-    const char* limitLines; // the lines the step limit's error names at limits 1, 2, ...
-};
+const char* const kAgain = "1行目 : Sub：w は定義済です ";
 
-void runRows(const std::vector<Row>& rows)
+void runRows(const std::vector<LimitLineRow>& rows)
 {
-    const char* const again = "1行目 : Sub：w は定義済です ";
-    for (const Row& r : rows) {
-        const std::string s = kHead + r.script;
-        std::vector<std::string> limits;
-        std::istringstream in(r.limitLines);
-        for (std::string n; in >> n;)
-            limits.push_back(n + "行目 : エラー：実行ステップ数の上限を超えました");
-        std::vector<TwoRunCase> cases = {
-            {false, 64, 100000, s.c_str(), r.value, r.error, r.value, r.error},
-            {true, 64, 100000, s.c_str(), r.value, r.error, "", again},
-        };
-        for (std::size_t i = 0; i < limits.size(); ++i)
-            cases.push_back({false, 64, (long long)(i + 1), s.c_str(), "", limits[i].c_str(), "", limits[i].c_str()});
-        cases.push_back({false, 64, (long long)(limits.size() + 1), s.c_str(), r.value, r.error, r.value, r.error});
-        runTwoRunCases(cases);
-    }
+    runLimitLineRows(kHead, rows, kAgain);
 }
 
 TEST(SignAfterSignBeforeNowhere, FailsAtTheSecondSign)

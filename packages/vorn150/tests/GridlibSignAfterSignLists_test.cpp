@@ -2,11 +2,10 @@
 // names: run, the target and those arguments are read in turn (a name found nowhere among them
 // fails there), then the value fails at the second sign, whatever follows it. Read skipping,
 // nothing is looked up and it fails at the second sign all the same.
-#include "TwoRunCases.h"
+#include "LimitLineRows.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,31 +13,11 @@ namespace {
 
 const std::string kHead = "sub w(a As Variant, b As Variant)\r\nreturn a * b\r\nend sub\r\nc = 1\r\ns = 'ab'\r\n";
 
-struct Row {
-    const char* script;     // after kHead
-    const char* value;      // local Subs, both runs; global Subs, the first
-    const char* error;
-    const char* limitLines; // the lines the step limit's error names at limits 1, 2, ...
-};
+const char* const kAgain = "1行目 : Sub：w は定義済です ";
 
-void runRows(const std::vector<Row>& rows)
+void runRows(const std::vector<LimitLineRow>& rows)
 {
-    const char* const again = "1行目 : Sub：w は定義済です ";
-    for (const Row& r : rows) {
-        const std::string s = kHead + r.script;
-        std::vector<std::string> limits;
-        std::istringstream in(r.limitLines);
-        for (std::string n; in >> n;)
-            limits.push_back(n + "行目 : エラー：実行ステップ数の上限を超えました");
-        std::vector<TwoRunCase> cases = {
-            {false, 64, 100000, s.c_str(), r.value, r.error, r.value, r.error},
-            {true, 64, 100000, s.c_str(), r.value, r.error, "", again},
-        };
-        for (std::size_t i = 0; i < limits.size(); ++i)
-            cases.push_back({false, 64, (long long)(i + 1), s.c_str(), "", limits[i].c_str(), "", limits[i].c_str()});
-        cases.push_back({false, 64, (long long)(limits.size() + 1), s.c_str(), r.value, r.error, r.value, r.error});
-        runTwoRunCases(cases);
-    }
+    runLimitLineRows(kHead, rows, kAgain);
 }
 
 TEST(SignAfterSignLists, FailsAtTheSecondSign)
@@ -130,12 +109,11 @@ TEST(SignAfterSignLists, NearTheNestingLimit)
     const std::string returned = loop + "398 then goto top\r\nreturn w(1, - -1)\r\nnext\r\nc";
     const std::string nowhere = loop + "398 then goto top\r\nx = w(1, nope, - -1)\r\nnext\r\nc";
     const char* const deep = "11行目 : エラー：式の入れ子が深すぎます";
-    const char* const again = "1行目 : Sub：w は定義済です ";
     std::vector<TwoRunCase> cases;
     for (const std::string* s : {&fits, &past, &returned, &nowhere}) {
         const char* e = s == &fits ? "11行目 : 式の構文エラー" : deep;
         cases.push_back({false, 64, 100000, s->c_str(), "", e, "", e});
-        cases.push_back({true, 64, 100000, s->c_str(), "", e, "", again});
+        cases.push_back({true, 64, 100000, s->c_str(), "", e, "", kAgain});
     }
     runTwoRunCases(cases);
 }
