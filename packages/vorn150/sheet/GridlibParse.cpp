@@ -2875,14 +2875,32 @@ bool gscParseRestChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // ") + $[i, 2]": ranges on the rest's own line, each closed there, made as the reader makes
-    // them once their corners are read
+    // them once their corners are read; line ends before a range's "$[" are crossed as it is read
     x = GscExpr();
-    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
-        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty()
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true, false,
+                         false, false, false, false, false, nullptr, false, false, true)) {
+        x.ok = false;
+        return false;
+    }
+    // a line end after a range's "$[": that range stands above the rest's last line, where it
+    // would be made, so it must fail nowhere (two corners or four)
+    bool endBelowRange = false;
+    for (int p = pos, ranges = 0; p < x.endPos && !endBelowRange;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p) {
+            endBelowRange = true;
+            break;
+        }
+        if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("$["))
+            ++ranges;
+        else if (t.kind == GscToken::LineEnd && ranges > 0)
+            endBelowRange = true;
+        p = t.end;
+    }
+    if (x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty()
         || std::any_of(x.ranges.begin(), x.ranges.end(), [&](const GscRange& g) {
-               // going on over line ends, a range fails nowhere: two corners or four
                return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty()
-                   || (x.spanLines != 0 && g.count != 2 && g.count != 4);
+                   || (endBelowRange && g.count != 2 && g.count != 4);
            })) {
         x.ok = false;
         return false;
@@ -2898,7 +2916,7 @@ bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     x = GscExpr();
     std::vector<std::pair<int, int>> lines;
     if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true, false,
-                         false, false, false, false, false, nullptr, false, false, false, false, &lines)
+                         false, false, false, false, false, nullptr, false, false, true, false, &lines)
         || lines.empty() || x.literals.empty() || !x.calls.empty() || !x.chains.empty()
         || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
                return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty() || (g.count != 2 && g.count != 4);
@@ -2907,8 +2925,8 @@ bool gscParseRestDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         return false;
     }
     // it crosses a line end (else the other rest forms take it). Where a range is first on a
-    // later line the reader's line there is not known here: taken only where a division by a
-    // literal zero, computed on the rest's first line, fails before anything below is read.
+    // later line it is taken only where a division by a literal zero, computed on the rest's
+    // first line, fails before anything below is read.
     bool crosses = false, rangeBelow = false;
     for (int p = pos, ends = 0; p < x.endPos;) {
         const GscToken& t = unit.tokenAt(p);
@@ -2986,7 +3004,8 @@ bool gscParseRestRangeBelowExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
         p = unit.tokenAt(p).end;
     }
     if (ends == 0
-        || !parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
+        || !parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true, false,
+                            false, false, false, false, false, nullptr, false, false, true)
         || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty() || x.spanLines != ends
         || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
                return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty();
@@ -3004,6 +3023,7 @@ bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.spans = true;
+    r.linesBeforeRanges = true;
     r.textEndAgain = true;
     if (pos < 0 || pos >= unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;

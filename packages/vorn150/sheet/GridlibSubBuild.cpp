@@ -3011,12 +3011,7 @@ struct TGridCalc::SubBuild::Builder {
                 end = d.endPos; // "()) / 0 +\r\n$[n, 1]": divisions before its line ends
             else
                 return groupCallRest(st, close);
-            // run, the reader's line lags where a range follows line ends, which its skipped
-            // reading does not: taken so only in the body's own list, where nothing after it is
-            // reached but by running it
-            spans = listTerm == 0 && loopDepth == 0 && ifsInLine == 0 && !namesASub(close, end)
-                        ? restLinesCounted(close, end)
-                        : lineEndsBetween(close, end);
+            spans = lineEndsBetween(close, end);
             if (spans < 0)
                 return false;
         } else if (closeAt(first)) {
@@ -5285,51 +5280,6 @@ struct TGridCalc::SubBuild::Builder {
             p = t.end;
         }
         return k;
-    }
-    // the line ends the reader counts reading a rest from at up to end: a range's "$[" read
-    // after line ends is taken as the symbol after them, its line left as it was
-    int restLinesCounted(int at, int end) const
-    {
-        int k = 0, run = 0;
-        for (int p = at; p < end;) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p)
-                return -1;
-            if (t.kind == GscToken::LineEnd) {
-                ++run;
-            } else {
-                if (!(t.kind != GscToken::String && rangeStarts(t)))
-                    k += run;
-                run = 0;
-            }
-            p = t.end;
-        }
-        return k + run;
-    }
-    // a name from at up to end that is a Sub, or that the text defines as one: the reader
-    // reads such a rest itself, counting every line end
-    bool namesASub(int at, int end) const
-    {
-        auto step = [&](int p) {
-            const int e = u.tokenAt(p).end;
-            return e > p ? e : p + 1;
-        };
-        for (int p = at; p < end; p = step(p)) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.kind != GscToken::Name)
-                continue;
-            if (const TSymbol* e = c.getvarFolded(t.sym, t.folded, -1); e && e->type == symFunction)
-                return true;
-            for (int q = 0; q < n; q = step(q)) {
-                const GscToken& w = u.tokenAt(q);
-                if (w.kind != GscToken::Name || !wordIs(w, "sub") || w.end >= n)
-                    continue;
-                const GscToken& nm = u.tokenAt(w.end);
-                if (nm.kind == GscToken::Name && nm.sym.compare(t.sym, Qt::CaseInsensitive) == 0)
-                    return true;
-            }
-        }
-        return false;
     }
     bool onOneLine(int at, int end) const
     {

@@ -56,6 +56,6 @@ TEST(EmptyGroupRangeRests, StepLimits)
     runStepSweep({false, "x = 3\r\nfor n = 1 to 2\r\n() + $[n, x]) & n\r\nnext\r\nx", "2 2 2 3 4 3 4 3 5", "3|integer", "", "3|integer", ""});
     runStepSweep({false, "x = 3\r\nfor n = 1 to 2\r\nif n > 1 then\r\n() + $[nope, x]) & n\r\nend\r\nnext\r\nx", "2 2 2 3 4 6 3 4", "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"});
     runStepSweep({false, "x = 3\r\nn = 2\r\nif n > 1 then\r\n()) & $[n, 1]\r\nend\r\nx", "2 3 4 6", "3|integer", "", "3|integer", ""});
-    runStepSweep({false, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1]\r\nwend\r\nx", "2 3 4 5 6 4 5 6 4 5 8", "3|integer", "", "3|integer", ""});
+    runStepSweep({false, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1]\r\nwend\r\nx", "2 3 4 5 7 4 5 7 4 5 8", "3|integer", "", "3|integer", ""});
     runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\n() + $[n, x]) & n\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "6 2 3 4 4 2 3 4 4", "1|2|string", "", "1|2|string", ""});
 }

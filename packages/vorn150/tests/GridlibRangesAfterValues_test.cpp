@@ -123,16 +123,16 @@ TEST(RangesAfterValues, EmptyGroupRestsOverLines)
         {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) & n &\r\nn\r\nnext\r\nx", "3|integer", "", "3|integer", ""},
         {false, 64, 100000, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1]\r\nx = x + n\r\nwend\r\nx", "6|integer", "", "6|integer", ""},
         {true, 64, 100000, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1]\r\nx = x + n\r\nwend\r\nx", "6|integer", "", "6|integer", ""},
-        {false, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1]\r\ny = 1 / (n - 2)\r\nnext\r\nx", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
-        {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1]\r\ny = 1 / (n - 2)\r\nnext\r\nx", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
-        {false, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) +\r\n$[n, nope]\r\nnext\r\nx", "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
-        {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) +\r\n$[n, nope]\r\nnext\r\nx", "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
-        {false, 64, 100000, "x = 3\r\nn = 0\r\ndo\r\nn = n + 1\r\n()) &\r\n$[n, 1, 2]\r\nloop until n > 1\r\nx", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
-        {true, 64, 100000, "x = 3\r\nn = 0\r\ndo\r\nn = n + 1\r\n()) &\r\n$[n, 1, 2]\r\nloop until n > 1\r\nx", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1]\r\ny = 1 / (n - 2)\r\nnext\r\nx", "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1]\r\ny = 1 / (n - 2)\r\nnext\r\nx", "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) +\r\n$[n, nope]\r\nnext\r\nx", "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) +\r\n$[n, nope]\r\nnext\r\nx", "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 3\r\nn = 0\r\ndo\r\nn = n + 1\r\n()) &\r\n$[n, 1, 2]\r\nloop until n > 1\r\nx", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "x = 3\r\nn = 0\r\ndo\r\nn = n + 1\r\n()) &\r\n$[n, 1, 2]\r\nloop until n > 1\r\nx", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
         {false, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) / 0 +\r\n$[n, 1]\r\nnext\r\nx", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
         {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) / 0 +\r\n$[n, 1]\r\nnext\r\nx", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
-        {false, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1] / 0\r\nnext\r\nx", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
-        {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1] / 0\r\nnext\r\nx", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1] / 0\r\nnext\r\nx", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = 3\r\nfor n = 1 to 2\r\n()) &\r\n$[n, 1] / 0\r\nnext\r\nx", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
         {false, 64, 100000, "x = 3\r\nn = 2\r\nif n = 1 then\r\ny = 1\r\nelse\r\n()) &\r\n$[n, 1]\r\nend\r\nx", "3|integer", "", "3|integer", ""},
         {true, 64, 100000, "x = 3\r\nn = 2\r\nif n = 1 then\r\ny = 1\r\nelse\r\n()) &\r\n$[n, 1]\r\nend\r\nx", "3|integer", "", "3|integer", ""},
         {false, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[n, 1, 2]\r\nend\r\nx", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
@@ -141,8 +141,8 @@ TEST(RangesAfterValues, EmptyGroupRestsOverLines)
         {true, 64, 100000, "x = 3\r\nn = 2\r\nif 0 then\r\n()) &\r\n$[n, 1]\r\nend\r\nx", "3|integer", "", "3|integer", ""},
         {false, 64, 100000, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1]\r\nx = x + 1\r\nend\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "1|3|string", "", "1|3|string", ""},
         {true, 64, 100000, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1]\r\nx = x + 1\r\nend\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "1|3|string", "", "", "1行目 : Sub：m は定義済です "},
-        {false, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1, 2]\r\nreturn x\r\nend sub\r\nm(1)", "", "3行目 : エラー：引数の個数が合いません", "", "3行目 : エラー：引数の個数が合いません"},
-        {true, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1, 2]\r\nreturn x\r\nend sub\r\nm(1)", "", "3行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1, 2]\r\nreturn x\r\nend sub\r\nm(1)", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1, 2]\r\nreturn x\r\nend sub\r\nm(1)", "", "4行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：m は定義済です "},
         {false, 64, 100000, "sub m(n As Variant)\r\n()) &\r\n$[n, 1]\r\nreturn n\r\nend sub\r\nx = 4\r\nx", "4|integer", "", "4|integer", ""},
         {true, 64, 100000, "sub m(n As Variant)\r\n()) &\r\n$[n, 1]\r\nreturn n\r\nend sub\r\nx = 4\r\nx", "4|integer", "", "", "1行目 : Sub：m は定義済です "},
     });
@@ -242,8 +242,8 @@ TEST(RangesAfterValues, StepLimits)
     runStepSweep({false, "k = 4\r\nc = 3\r\nfor j = 1 to 2\r\nreturn k / j + c\r\n$[j, 1]\r\nnext\r\nreturn 7", "2 3 3 3 4 4 5", "4|double", "", "4|double", ""});
     runStepSweep({false, "k = 4\r\nfor j = 0 to 2\r\nif j > 1 then\r\nreturn k / j + zz\r\n$[j, 1]\r\nend\r\nnext\r\nreturn 7", "2 2 2 3 4 4 5 7 3 4 4 5 7 3 4 4", "", "4行目 : エラー：zz は未定義です", "", "4行目 : エラー：zz は未定義です"});
     runStepSweep({false, "sub f(m As Variant)\r\nc = m\r\nreturn 1 / m + c\r\n$[m, 1]\r\nend sub\r\nf(2) & f(4)", "6 2 3 3 2 3 3", "0.50.25|string", "", "0.50.25|string", ""});
-    runStepSweep({false, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1]\r\nx = x + n\r\nwend\r\nx", "2 3 4 5 6 7 4 5 6 7 4 5 7 9", "6|integer", "", "6|integer", ""});
-    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1]\r\nx = x + 1\r\nend\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "10 2 3 4 6 8 8 2 3 4 5 7 7", "1|3|string", "", "1|3|string", ""});
+    runStepSweep({false, "x = 3\r\nn = 0\r\nwhile n < 2\r\nn = n + 1\r\n()) &\r\n$[n, 1]\r\nx = x + n\r\nwend\r\nx", "2 3 4 5 7 8 4 5 7 8 4 5 7 9", "6|integer", "", "6|integer", ""});
+    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\nif n > 1 then\r\n()) &\r\n$[n, 1]\r\nx = x + 1\r\nend\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "10 2 3 4 6 8 8 2 3 4 6 8 8", "1|3|string", "", "1|3|string", ""});
     runStepSweep({false, "c = 0\r\nfor j = 1 to 2\r\nx = c / (j - 1) + zz $[2, 1]\r\nnext\r\nx", "2 2 2 3", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});
     runStepSweep({false, "c = 0\r\nx = c / 2 + zz\r\n$[2, 1]\r\nx", "2", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"});
     runStepSweep({false, "k = 4\r\nfor j = 0 to 2\r\nreturn k / j + zz $[0, 0]\r\nnext\r\nreturn 7", "2 2 2 3 3", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});

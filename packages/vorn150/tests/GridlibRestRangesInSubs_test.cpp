@@ -1,7 +1,8 @@
 // A Sub body's group opened as a statement whose ")" is its empty operand, its rest going on over
-// line ends with a range first on a later line: run, the reader counts no line end read before
-// a range's "$[", so what follows runs from that line, each failure naming the line the reader
-// names; a Sub calling itself so passes the nesting limit where the reader's does.
+// line ends with a range first on a later line: run, every line end the rest crosses is counted,
+// those before a range's "$[" too, so what follows runs from the rest's last line, each failure
+// naming the line the reader names; a Sub calling itself so passes the nesting limit where the
+// reader's does.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,16 @@ TEST(RestRangesInSubs, StatementsAfterTheRest)
 
 TEST(RestRangesInSubs, FailuresAfterTheRestNameTheReadersLine)
 {
-    // a line end before a "$[" is not counted, one before any other symbol or inside the
-    // corners is
+    // a line end before a "$[" is counted as one before any other symbol or inside the corners
+    // is; a division fails on the line of the symbol after its divisor
     runLocalAndGlobal({
-        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "5行目 : ゼロ除算エラー"},
-        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "5行目 : ゼロ除算エラー"},
-        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1] +\r\n$[1, 2]\r\nreturn nope\r\nend sub\r\nm(1) & '|' & m(2)", "", "4行目 : エラー：nope は未定義です"},
-        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\nn &\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "6行目 : ゼロ除算エラー"},
-        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1] &\r\nn\r\nx = x & 'a'\r\nend sub\r\nm(1) & '|' & m(2)", "", "6行目 : x integer に stringは 代入できません"},
-        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n,\r\n1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "6行目 : ゼロ除算エラー"},
-        {"sub m(n As Variant)\r\nx = n\r\n()) & $[n, 1] &\r\n$[1, 2]\r\nx = 1\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "6行目 : ゼロ除算エラー"},
+        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "6行目 : ゼロ除算エラー"},
+        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "7行目 : ゼロ除算エラー"},
+        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1] +\r\n$[1, 2]\r\nreturn nope\r\nend sub\r\nm(1) & '|' & m(2)", "", "6行目 : エラー：nope は未定義です"},
+        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\nn &\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "7行目 : ゼロ除算エラー"},
+        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1] &\r\nn\r\nx = x & 'a'\r\nend sub\r\nm(1) & '|' & m(2)", "", "7行目 : x integer に stringは 代入できません"},
+        {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n,\r\n1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "7行目 : ゼロ除算エラー"},
+        {"sub m(n As Variant)\r\nx = n\r\n()) & $[n, 1] &\r\n$[1, 2]\r\nx = 1\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "7行目 : ゼロ除算エラー"},
         {"sub m(n As Variant)\r\nx = n\r\n()) &\r\n\r\nn\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "", "7行目 : ゼロ除算エラー"},
     }, "m");
 }
@@ -61,7 +62,7 @@ TEST(RestRangesInSubs, CallingItselfNearTheNestingLimit)
         {"()) & c &\r\n$[c, 1]\r\nz = c\r\nreturn z / 1", 134, "", "4行目 : エラー：式の入れ子が深すぎます"},
         // the return's groups fail on the line the reader stands on after the rest
         {"()) &\r\n$[c, 1] +\r\n$[1, 2]\r\nreturn (((c)))", 132, "132|integer", ""},
-        {"()) &\r\n$[c, 1] +\r\n$[1, 2]\r\nreturn (((c)))", 133, "", "7行目 : エラー：式の入れ子が深すぎます"},
+        {"()) &\r\n$[c, 1] +\r\n$[1, 2]\r\nreturn (((c)))", 133, "", "9行目 : エラー：式の入れ子が深すぎます"},
         {"()) &\r\n$[c, 1] +\r\n$[1, 2]\r\nreturn (((c)))", 134, "", "4行目 : エラー：式の入れ子が深すぎます"},
     };
     for (const Deep& d : rows) {
@@ -73,7 +74,7 @@ TEST(RestRangesInSubs, CallingItselfNearTheNestingLimit)
 
 TEST(RestRangesInSubs, StepLimits)
 {
-    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1]\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "7 2 3 4 4 2 3 4 4", "1|2|string", "", "1|2|string", ""}, "m");
-    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1] +\r\n$[1, 2]\r\nfor k = 1 to 2\r\nx = x + k\r\nnext\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "11 2 3 4 4 4 5 6 5 6 5 7 7 2 3 4 4 4 5 6 5 6 5 7 7", "4|5|string", "", "4|5|string", ""}, "m");
-    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "8 2 3 4 4", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"}, "m");
+    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1]\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "7 2 3 5 5 2 3 5 5", "1|2|string", "", "1|2|string", ""}, "m");
+    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n$[n, 1] +\r\n$[1, 2]\r\nfor k = 1 to 2\r\nx = x + k\r\nnext\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)", "11 2 3 6 6 6 7 8 7 8 7 9 9 2 3 6 6 6 7 8 7 8 7 9 9", "4|5|string", "", "4|5|string", ""}, "m");
+    runStepSweep({false, "sub m(n As Variant)\r\nx = n\r\n()) &\r\n\r\n$[n, 1]\r\nreturn x / 0\r\nend sub\r\nm(1) & '|' & m(2)", "8 2 3 6 6", "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"}, "m");
 }
