@@ -6648,6 +6648,16 @@ struct TGridCalc::SubRun {
                 return false;
             if (run && !delim(t, "("))
                 run = false;
+            // "t(((\r\n)) # 1)": a ")" where a group's operand is wanted is read as an empty
+            // operand, the group left open to want its own ")" further on
+            if (delim(t, ")") && depth > 0 && !afterOperand) {
+                if (pastSpare)
+                    return false;
+                afterOp = false;
+                afterOperand = closedOrLiteral = true;
+                p = t.end;
+                continue;
+            }
             if (pastSpare && !run && depth > 0 && t.kind == GscToken::LineEnd && !operandRead) {
                 linesInside = true;
             } else if (pastSpare && !run && depth > 0) {
@@ -6702,6 +6712,7 @@ struct TGridCalc::SubRun {
             }
             const bool op = t.type == stOperator || word(t, "mod") || word(t, "not") || word(t, "and")
                             || word(t, "or") || word(t, "xor");
+            const bool operandBefore = afterOperand;
             if (t.kind != GscToken::LineEnd) {
                 if (op && afterOp)
                     return false;
@@ -6797,6 +6808,10 @@ struct TGridCalc::SubRun {
                 outside.pop_back();
             } else if (delim(t, ",")) {
                 name.clear();
+                // inside a group its expression ends there, the group's ")" wanted at the ","
+                // (where an operand is wanted the reader reads the "," as one)
+                if (depth > 0)
+                    return operandBefore && groupOrListWanted(depth, name, failure);
                 if (depth == 0 && p == listOpen) {
                     // an empty first index: the reader wants the ")" at what follows the ","
                     const int below = afterEmptyFirst(t.end);
