@@ -25,6 +25,8 @@ using gscode::wordIs;
 
 // the value whose names found nowhere are each looked up on their own line (see unboundName)
 extern const GscExpr* gscLateOwnLine;
+// the line ends before an assignment's value read at the nesting limit itself (GridlibVm.cpp)
+int gscLinesBeforeValue(GscUnit& u, int nameEnd);
 
 namespace {
 // the nesting one level out while it lives: a value read after its if, as the reader reads it
@@ -8146,7 +8148,8 @@ struct TGridCalc::SubRun {
         int line = s.lines;
         if (!why && deep > 0) {
             why = "エラー：式の入れ子が深すぎます";
-            line += gscLinesBeforeGroup(c.unit(), at, k->endPos, n + k->nest - kNestLimit);
+            const int value = n + 1 > kNestLimit ? gscLinesBeforeValue(c.unit(), k->nameEnd) : -1;
+            line += value >= 0 ? value : gscLinesBeforeGroup(c.unit(), at, k->endPos, n + k->nest - kNestLimit);
         }
         return why ? limitMet(w, line, QString::fromUtf8(why)) : 0;
     }

@@ -2459,6 +2459,36 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
+    // a "#" read up to the text's end: it takes the symbol after it raw, and the one after that
+    // where that is no number, so the reader holds nothing at the end ("#", "# x", "#\r\n")
+    bool hashEndsAt(int p) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind != GscToken::Hash)
+            return false;
+        if (t.end >= n)
+            return true;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.type == stNumber)
+            return false;
+        if (over.end >= n)
+            return true;
+        const GscToken& last = u.tokenAt(over.end);
+        return last.sym.isEmpty() && last.end >= n;
+    }
+    // "#\r\nend sub" ending a Sub's text: the "#" reads the line end raw, then the "end" the body
+    // ends at, as the reader reads it (the "#" the list's end, nothing after it read compiled)
+    bool hashEndsSubAt(int p) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind != GscToken::Hash || t.end >= n)
+            return false;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.type == stNumber || over.end <= t.end || over.end >= n)
+            return false;
+        const GscToken& e = u.tokenAt(over.end);
+        return wordIs(e, "end") && e.end < n && wordIs(u.tokenAt(e.end), "sub") && u.tokenAt(e.end).end >= n;
+    }
     // an operator no operand starts with (nor a sign): read where an operand stands, it fails
     bool noOperandAt(int p) const
     {
@@ -7402,9 +7432,10 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             }
             // an empty symbol read up to the text's end (an empty text literal, a comment
-            // ending the text) is the end
+            // ending the text, a "#" reading up to it) is the end
             if (at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)
-                || (commentAt(at) && lineRest(u.tokenAt(at).end) >= n)) {
+                || (commentAt(at) && lineRest(u.tokenAt(at).end) >= n) || hashEndsAt(at)
+                || (term == 0 && hashEndsSubAt(at))) {
                 termAt = at;
                 termLines = l;
                 return term == 0 || term == kTop;

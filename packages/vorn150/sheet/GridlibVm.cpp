@@ -3767,6 +3767,32 @@ int gscLinesBeforeGroup(GscUnit& u, int from, int to, int excess)
     return lines;
 }
 
+// "k = (\r\n1)" read at the nesting limit itself: the value's own expression is past it, so the
+// reader fails as soon as the value's first symbol is read, before anything in a group. The line
+// ends from the name's end before that symbol, or -1 where no "=" follows the name or the first
+// symbol reads on as it is read (a range's corners, a "#", a comment).
+int gscLinesBeforeValue(GscUnit& u, int nameEnd)
+{
+    const int n = int(u.text.size());
+    if (nameEnd >= n)
+        return -1;
+    const GscToken& eq = u.tokenAt(nameEnd);
+    if (eq.end <= nameEnd || eq.type != stOperator || eq.sym != QLatin1String("="))
+        return -1;
+    int lines = 0;
+    int p = eq.end;
+    for (; p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p; p = u.tokenAt(p).end)
+        ++lines;
+    if (p >= n)
+        return -1;
+    const GscToken& f = u.tokenAt(p);
+    const bool plain = f.kind == GscToken::Name || f.kind == GscToken::Number || f.kind == GscToken::String
+                       || f.kind == GscToken::TrueName || f.kind == GscToken::FalseName || delimIs(f, u'(')
+                       || (f.kind == GscToken::Other && f.type == stOperator
+                           && (f.sym == QLatin1String("-") || f.sym == QLatin1String("+")));
+    return plain ? lines : -1;
+}
+
 // The skipped reading compiledSkipAssign takes for a statement first named at `at`, read at
 // nesting level `level`; null where it takes none. deep: 1 where its groups fail at the limit
 // there, -1 where they go too deep for it to know (the reader's own reading), else 0.
@@ -3886,6 +3912,18 @@ int TGridCalc::spannedLeadDeep(int at, int level, const GscSkip& k, int& failLin
     const int p = firstPastRoom(u, at, head, k.endPos, room);
     if (p < 0)
         return -1;
+    if (room < 0 && p >= head) {
+        // at the limit itself the statement's expression fails once its name alone is read, on
+        // the name's line: so only where no list on a later line can be read as the name's
+        const GscToken& t = u.tokenAt(at);
+        int q = head;
+        while (q < k.endPos && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (head != t.end || delimIs(u.tokenAt(q), u'(') || (e && e->type == symFunction))
+            return -1;
+        return 1;
+    }
     // the symbol after it is read across the line ends before it
     for (int i = at; i < k.endPos;) {
         const GscToken& t = u.tokenAt(i);
@@ -3947,6 +3985,8 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
         return -1; // a target or a member after it is read otherwise
     }
     const int room = kNestLimit - level - 1;
+    // at the limit itself the value fails as its first symbol is read, before any group in it
+    const int valueLines = room < 0 && head < 0 ? gscLinesBeforeValue(u, lead.end) : -1;
     std::vector<bool> lists; // each parenthesis open: a list after a name, else a group
     bool operand = true;     // an operand is read next
     int lines = 0;
@@ -3967,6 +4007,8 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
                     for (int j = t.end; j < n && u.tokenAt(j).kind == GscToken::LineEnd && u.tokenAt(j).end > j;
                          j = u.tokenAt(j).end)
                         ++failLines;
+                    if (valueLines >= 0)
+                        failLines = valueLines;
                     return i;
                 }
             } else if (plainName(t) || t.kind == GscToken::Number || t.kind == GscToken::String) {
@@ -3984,6 +4026,8 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
                         for (int j = o.end; j < n && u.tokenAt(j).kind == GscToken::LineEnd && u.tokenAt(j).end > j;
                              j = u.tokenAt(j).end)
                             ++failLines;
+                        if (valueLines >= 0)
+                            failLines = valueLines;
                         return t.end;
                     }
                     operand = true;
@@ -4581,7 +4625,10 @@ bool TGridCalc::compiledSkipAssign()
     // too deep: the ranges read before the group too deep are read first (logged, counted)
     const std::size_t stop = deep > 0 ? gscStepsBefore(*k, kNestLimit - nesting + 1) : k->steps.size();
     if (deep > 0 && stop == 0) {
-        line += spannedFail >= 0 ? spannedFail : gscLinesBeforeGroup(unit(), sympos, k->endPos, nesting + k->nest - kNestLimit);
+        const int value = nesting + 1 > kNestLimit && before == 0 && spannedFail < 0 ? gscLinesBeforeValue(unit(), k->nameEnd) : -1;
+        line += spannedFail >= 0 ? spannedFail
+                : value >= 0     ? value
+                                 : gscLinesBeforeGroup(unit(), sympos, k->endPos, nesting + k->nest - kNestLimit);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     // every name read while skipping leaves the script's own context and nothing resolved

@@ -1,0 +1,60 @@
+// An assignment read with its statement at the nesting limit itself, a goto's passes deep: the
+// value's own expression is past the limit, so the reader fails as soon as it has read the value's
+// first symbol, on that symbol's line, before a member on a later line or anything inside a group.
+// One level out the value fits and a group too deep fails at the symbol after its "(".
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string passesDeep(int passes, const char* block)
+{
+    return "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < " + std::to_string(passes)
+        + " then goto top\r\n" + block + "\r\nnext\r\nc";
+}
+
+TEST(ValueAtTheNestingLimit, FailsOnTheLineOfItsFirstSymbol)
+{
+    struct Row {
+        int passes;
+        const char* block;
+        const char* error;
+    };
+    const std::vector<Row> rows = {
+        // read skipped: members on later lines than their dots, groups opened over line ends
+        {398, "if 0 then\r\nk = SELF.\r\nROWCOUNT\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "while 0\r\nk = SELF.\r\n\r\nROWCOUNT\r\nwend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "if 0 then\r\nk = - SELF.\r\nROWCOUNT\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "if 0 then\r\nk = SELF.\r\nROWS\r\n(1)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "if 0 then\r\nk = x.\r\ny + (1)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "if 0 then\r\nk = (\r\n1)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "while 0\r\nk = 1 + (\r\n2)\r\nwend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "if 0 then\r\nk = 'a' &\r\n(1)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "if 0 then\r\nk = SELF.ROWCOUNT\r\n+ (1)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {398, "if 0 then\r\nk = # x\r\n(1)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        // a name alone: the statement's expression fails once the name is read
+        {398, "if 0 then\r\nk\r\n= (1)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        // run, the same
+        {398, "if 1 then\r\nk = SELF.\r\nROWCOUNT\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        // the value's first symbol on a later line
+        {398, "if 0 then\r\nk =\r\n(1)\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
+        // one level out: the group's own expression fails, after the line end inside it
+        {397, "if 0 then\r\nk = (\r\n1)\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
+        {397, "if 0 then\r\nk = 1 + (\r\n2)\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
+    };
+    std::vector<std::string> scripts;
+    for (const Row& r : rows)
+        scripts.push_back(passesDeep(r.passes, r.block));
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", rows[i].error});
+        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", "2行目 : label：top は定義済です "});
+    }
+    runTwoRunCases(cases);
+}
+
+} // namespace
