@@ -1256,6 +1256,10 @@ public:
                     break;
                 }
             } else {
+                // a "(" below the member: run, the reader calls a member taking a list with the
+                // list it finds there past the line ends, and goes on after it; left to it
+                if (!ch.links.empty() && lineBefore && type == stDelimiter && sym == QLatin1String("("))
+                    return -1;
                 ch.end = t->end;
                 ch.links.push_back(std::move(lk));
                 if (nextChar(t->end) != QLatin1Char('.'))
