@@ -162,13 +162,26 @@ bool openToken(const GscToken& t)
         const GscToken& c0 = u.tokenAt(pos);
         if (c0.end <= pos || !plainToken(c0))
             return false;
-        GscExpr* cx = compiledExprWithRanges(pos);
-        if (!cx || !cx->ranges.empty() || !cx->calls.empty() || !cx->chains.empty() || !cx->bare.empty()
-            || cx->spanLines != 0 || cx->dotLines != 0 || cx->emptyName >= 0 || cx->endPos >= n
-            || nesting + 1 + cx->nest > kNestLimit)
+        // a variable alone before the "then" is no value parsed: the reader loads its entry, the
+        // condition that entry's number
+        TSymbol* lone = nullptr;
+        if (c0.kind == GscToken::Name && c0.type == stName && keywordOf(this, c0) == 0 && c0.end < n
+            && gscode::wordIs(u.tokenAt(c0.end), "then")) {
+            lone = getvarFolded(c0.sym, c0.folded, -1);
+            if (!lone || lone->type != symVariable || gridProps.contains(lone) || lone->valtype == symItem
+                || lone->valtype == symCellInfo || lone->valtype == symStrings || (lone->valtype & symArray)
+                || nesting + 2 > kNestLimit)
+                return false;
+        }
+        GscExpr* cx = lone ? nullptr : compiledExprWithRanges(pos);
+        if (!lone
+            && (!cx || !cx->ranges.empty() || !cx->calls.empty() || !cx->chains.empty() || !cx->bare.empty()
+                || cx->spanLines != 0 || cx->dotLines != 0 || cx->emptyName >= 0 || cx->endPos >= n
+                || nesting + 1 + cx->nest > kNestLimit))
             return false;
-        const GscToken& th = u.tokenAt(cx->endPos);
-        if (th.end <= cx->endPos || !gscode::wordIs(th, "then") || keywordOf(this, th) != symCommand || th.end >= n)
+        const int thenAt = lone ? c0.end : cx->endPos;
+        const GscToken& th = u.tokenAt(thenAt);
+        if (th.end <= thenAt || !gscode::wordIs(th, "then") || keywordOf(this, th) != symCommand || th.end >= n)
             return false;
         // a block's return first on the part's first line (blank lines before it)
         const bool block = gscode::lineEndAt(text, th.end);
@@ -204,19 +217,22 @@ bool openToken(const GscToken& t)
         } held{*this, pos, sympos, nesting, symbol, symtype, literal, symvalue};
         const int atLine = line;
         getsymbol();
-        const bool condFirst = symtype == cx->firstType && pos == cx->firstEnd;
+        const bool condFirst = lone ? gettype(symtype) == stName && symbol == c0.sym && pos == c0.end
+                                    : symtype == cx->firstType && pos == cx->firstEnd;
         held.back();
         if (!condFirst || line != atLine)
             return false;
-        GscEntryBuffer cbuf(cx->names.size());
-        TSymbol** cents = cbuf.data();
-        if (!bindNamesWithItems(*cx, cents))
-            return false;
-        for (std::size_t i = 0; i < cx->names.size(); ++i) {
-            const TSymbol* e = cents[i];
-            if (!e || e == &unboundEntry || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
-                || e->valtype == symCellInfo || e->valtype == symStrings)
+        if (cx) {
+            GscEntryBuffer cbuf(cx->names.size());
+            TSymbol** cents = cbuf.data();
+            if (!bindNamesWithItems(*cx, cents))
                 return false;
+            for (std::size_t i = 0; i < cx->names.size(); ++i) {
+                const TSymbol* e = cents[i];
+                if (!e || e == &unboundEntry || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                    || e->valtype == symCellInfo || e->valtype == symStrings)
+                    return false;
+            }
         }
         pos = valueAt;
         getsymbol();
@@ -229,16 +245,25 @@ bool openToken(const GscToken& t)
 
         const TSymbol saved = current;
         getsymbol();
-        bool computed;
-        {
-            GscDeeper nest(nesting);
-            computed = compiledExpression();
+        bool computed, cond;
+        if (lone) {
+            // read in the script's own context, the entry resolved; the value loaded is dropped
+            // with the if's
+            ownContext();
+            resolved = lone;
+            cond = std::trunc(lone->value) != 0;
+            getsymbol();
+        } else {
+            {
+                GscDeeper nest(nesting);
+                computed = compiledExpression();
+            }
+            if (!computed) {
+                held.back(); // not reached: the condition is one it computes
+                return false;
+            }
+            cond = std::trunc(current.value) != 0;
         }
-        if (!computed) {
-            held.back(); // not reached: the condition is one it computes
-            return false;
-        }
-        const bool cond = std::trunc(current.value) != 0;
         if (!symIs("then"))
             error(QStringLiteral("エラー：'then'がありません"));
         current = saved;

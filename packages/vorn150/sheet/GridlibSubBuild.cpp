@@ -6852,8 +6852,9 @@ struct TGridCalc::SubBuild::Builder {
 
     // the list's last statement: the reader goes on from it
     // an if the reader goes on from, on a line of its own below the loop's header, a value
-    // returned after its "then" (on its line or the block's first): the passes run here all
-    // the same, the reader taking the if on each as it takes one after a compiled statement
+    // returned after its "then" (on its line or the block's first, blank lines before it): the
+    // passes run here all the same, the reader taking the if on each as it takes one after a
+    // compiled statement
     bool returningIfHanded(const Stmt& s, int headerLines) const
     {
         if (s.kind != Stmt::Reader || s.nextAt >= 0 || s.flow || s.lines <= headerLines || s.at < 0 || s.at >= n
@@ -6872,7 +6873,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         int lines = 0;
         skipLines(p, lines);
-        if (p >= n || lines > 1 || !isOp(u.tokenAt(p), "return"))
+        if (p >= n || !isOp(u.tokenAt(p), "return"))
             return false;
         const int after = u.tokenAt(p).end;
         return after < n && !lineEndAt(u.text, after);
