@@ -308,8 +308,8 @@ private:
                 if (!next())
                     return Refused;
             }
-            // a list left open fails as a list does, its close a text opening with ")" or not
-            if (!delimIs(')'))
+            // a text opening with ")" is taken for the close; a list left open fails as a list does
+            if (!delimIs(')') && !(sym() && sym()->kind == GscToken::String && sym()->sym.startsWith(QLatin1Char(')'))))
                 return Refused;
         }
         --depth;

@@ -876,7 +876,9 @@ public:
                 }
                 --depth;
                 --listsOpen;
-                if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                // a text opening with ")" held after the last argument is taken for the close
+                if (!(type == stDelimiter && sym == QLatin1String(")"))
+                    && !(type == stString && sym.startsWith(QLatin1Char(')')))) {
                     listFailed(false);
                     return -1;
                 }
