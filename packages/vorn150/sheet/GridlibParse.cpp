@@ -1652,10 +1652,6 @@ public:
     // after a value ends them at its "(" (no class is known skipping), where the reader fails
     void listFailed(bool group)
     {
-        // a text led by ")" ends a call's arguments as their ")" would: the reader reads on past it
-        if (!group && start < unit.text.size() && unit.tokenAt(start).kind == GscToken::String
-            && unit.tokenAt(start).sym.startsWith(QLatin1Char(')')))
-            return;
         if (steps && listFails < 0
             && (((operandAfter() || (type == stDelimiter && sym == QLatin1String("("))) && !lineBefore) || operandBelow())) {
             listFails = lastTaken;

@@ -1137,7 +1137,31 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         oneStep(st, sk.endPos, sk.nest, true);
         st.spanLines = sk.spanLines;
+        // "y = t(n\r\n')a')": read skipped the text closes the list; run, the list fails there
+        // as the reader's statement led by its name and "(" fails
+        if (textClosesList(u.tokenAt(at).end, sk.endPos))
+            readerLead(st);
         return true;
+    }
+    // a text opening with ")" inside a list between from and to
+    bool textClosesList(int from, int to) const
+    {
+        int depth = 0;
+        for (int p = from; p < to && p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::String) {
+                if (depth > 0 && t.sym.startsWith(QLatin1Char(')')))
+                    return true;
+            } else if (t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String("$["))) {
+                ++depth;
+            } else if (t.type == stDelimiter && (t.sym == QLatin1String(")") || t.sym == QLatin1String("]"))) {
+                --depth;
+            }
+            p = t.end;
+        }
+        return false;
     }
     // "y = n / 0\r\n+ g": the value read with its divisions, for the runner to compute those
     // before a Sub called bare

@@ -3360,6 +3360,8 @@ static bool badNumberInValue(GscUnit& u, int pos, int n)
     return false;
 }
 
+int gscLinesBeforeCorner(GscUnit& u, int at);
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -3464,8 +3466,17 @@ bool TGridCalc::compiledAssign()
             line += lines;
             undefinedName(t->sym);
         }
-        if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
+        if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size()))) {
+            // at the limit itself a range first fails inside its corners
+            const GscToken& r = unit().tokenAt(a->exprStart);
+            if (nesting + 1 > kNestLimit && r.type == stDelimiter && r.sym == QLatin1String("$[")) {
+                const int corner = gscLinesBeforeCorner(unit(), a->exprStart);
+                if (corner < 0)
+                    return false;
+                line += corner;
+            }
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
         // "y = - -((((…": the operand after a sign is read first, and a sign is none: the reader
         // fails there, whatever follows
         if ((!e || e->type == symVariable) && nesting + 1 <= kNestLimit && signAfterSign(unit(), a->exprStart)) {
@@ -3767,10 +3778,37 @@ int gscLinesBeforeGroup(GscUnit& u, int from, int to, int excess)
     return lines;
 }
 
+// "k = $[\r\n1, 2]" read at the nesting limit itself: the range's corners are read as its "$["
+// is, so the reader fails on the line of the first corner's first symbol (a range's there too).
+// The line ends from after the "$[" at `at` before it, or -1 where no corner starts there.
+int gscLinesBeforeCorner(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    int lines = 0;
+    for (int p = at;;) {
+        const GscToken& r = u.tokenAt(p);
+        if (r.end <= p)
+            return -1;
+        for (p = r.end; p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p; p = u.tokenAt(p).end)
+            ++lines;
+        if (p >= n)
+            return -1;
+        const GscToken& f = u.tokenAt(p);
+        if (f.type == stDelimiter && f.sym == QLatin1String("$["))
+            continue;
+        const bool starts = f.kind == GscToken::Name || f.kind == GscToken::Number || f.kind == GscToken::String
+                            || f.kind == GscToken::TrueName || f.kind == GscToken::FalseName
+                            || f.kind == GscToken::Hash || f.kind == GscToken::Slash || delimIs(f, u'(')
+                            || (f.kind == GscToken::Other && f.type == stOperator
+                                && (f.sym == QLatin1String("-") || f.sym == QLatin1String("+")));
+        return starts ? lines : -1;
+    }
+}
+
 // "k = (\r\n1)" read at the nesting limit itself: the value's own expression is past it, so the
 // reader fails as soon as the value's first symbol is read, before anything in a group. The line
 // ends from the name's end before that symbol, or -1 where no "=" follows the name or the first
-// symbol reads on as it is read (a range's corners, a "#", a comment).
+// symbol reads on as it is read (a "#", a comment). A range there is read corners and all.
 int gscLinesBeforeValue(GscUnit& u, int nameEnd)
 {
     const int n = int(u.text.size());
@@ -3786,6 +3824,10 @@ int gscLinesBeforeValue(GscUnit& u, int nameEnd)
     if (p >= n)
         return -1;
     const GscToken& f = u.tokenAt(p);
+    if (f.type == stDelimiter && f.sym == QLatin1String("$[")) {
+        const int corner = gscLinesBeforeCorner(u, p);
+        return corner >= 0 ? lines + corner : -1;
+    }
     const bool plain = f.kind == GscToken::Name || f.kind == GscToken::Number || f.kind == GscToken::String
                        || f.kind == GscToken::TrueName || f.kind == GscToken::FalseName || delimIs(f, u'(')
                        || (f.kind == GscToken::Other && f.type == stOperator
@@ -4524,8 +4566,17 @@ bool TGridCalc::compiledSkipAssign()
         // parser follows, a sign before them, pass it too)
         const GscToken& eq = unit().tokenAt(pos);
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
-            && gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size())))
+            && gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size()))) {
+            // at the limit itself a range first fails inside its corners
+            const GscToken& r = unit().tokenAt(eq.end);
+            if (nesting + 1 > kNestLimit && r.type == stDelimiter && r.sym == QLatin1String("$[")) {
+                const int corner = gscLinesBeforeCorner(unit(), eq.end);
+                if (corner < 0)
+                    return false;
+                line += corner;
+            }
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
         // "y = c & ((((…": the operands before the groups read and passed over, the same; led
         // by the name ("c & ((((…", a return's value), the name is the first of them
         const bool assigns = eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=");

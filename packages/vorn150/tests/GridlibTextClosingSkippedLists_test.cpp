@@ -76,4 +76,28 @@ TEST(TextClosingSkippedLists, InSubsAndAtEveryLimit)
     }
 }
 
+// Run, the list going on below its name's line wants its own ")" at the text and fails there,
+// the same whether the statement is read as the list's or as one led by the name and its "("
+TEST(TextClosingSkippedLists, RunTheListBelowFailsAtTheText)
+{
+    runHeadedForms(kText, {
+        {"y = t(n\r\n')a')\r\nk", "", "5行目 : )がありません"},
+        {"y = t(n\r\n')' & 'b')\r\nk", "", "5行目 : )がありません"},
+        {"y = 'q' & t(n\r\n')a')\r\nk", "", "5行目 : )がありません"},
+        {"y = t(\r\nn\r\n')a')\r\nk", "", "6行目 : )がありません"},
+        {"y = t(n\r\n')a')\r\ny = nope", "", "5行目 : )がありません"},
+        {"for i = 1 to 2\r\ny = t(n\r\n')a')\r\nnext\r\nk", "", "6行目 : )がありません"},
+        // a name found nowhere fails first, on its own line
+        {"y = 1 + f(n\r\n')a') * 2\r\nk", "", "4行目 : エラー：f は未定義です"},
+        // skipped, the text closes the list
+        {"if k = 2 then\r\ny = t(n\r\n')a')\r\nend if\r\nk", "1|integer", ""},
+    });
+    const char* inSub = "sub f(n As Variant)\r\nt = 'abc'\r\ny = t(n\r\n')a')\r\nreturn y\r\nend sub\r\nf(1)";
+    const char* unclosed = "4行目 : )がありません";
+    for (bool global : {false, true})
+        runStepSweep({global, inSub, "7 2 3", "", unclosed, "", global ? "1行目 : Sub：f は定義済です " : unclosed});
+    const char* nowhere = "3行目 : エラー：f は未定義です";
+    runStepSweep({false, "t = 'abcdef'\r\nn = 2\r\ny = 1 + f(n\r\n')a') * 2\r\nn", "2 3", "", nowhere, "", nowhere});
+}
+
 } // namespace

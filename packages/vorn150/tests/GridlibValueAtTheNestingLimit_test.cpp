@@ -57,4 +57,65 @@ TEST(ValueAtTheNestingLimit, FailsOnTheLineOfItsFirstSymbol)
     runTwoRunCases(cases);
 }
 
+// A range leading the value reads its corners as its "$[" is read: the first corner's expression
+// fails on the line of its first symbol, a range's first corner's where that is one. A sign
+// before the range is the value's first symbol; an empty corner reads no expression.
+TEST(ValueAtTheNestingLimit, LedByARangeFailsInsideItsCorners)
+{
+    struct Row {
+        const char* block;
+        const char* error;
+    };
+    const std::vector<Row> rows = {
+        {"if 0 then\r\nk = $[\r\n1, 2]\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nk = $[\r\n\r\n1, 2]\r\nend", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"while 0\r\nk = $[\r\n1\r\n, 2]\r\nwend", "8行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\nk = $[\r\n$[\r\n1, 2], 2]\r\nend", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nk = $[\r\n(\r\n1), 2]\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\nk = $[\r\n#\r\n1, 2]\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nk = $[\r\n, 2]\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\nk = $[ // x\r\n1, 2]\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\nk = $[1,\r\n2]\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nk = - $[\r\n1, 2]\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nk =\r\n$[\r\n1, 2]\r\nend", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\nk = $[\r\n]\r\nend", "8行目 : エラー：型が合いません"},
+        {"if 1 then\r\nk = $[\r\n]\r\nend", "8行目 : エラー：型が合いません"},
+    };
+    std::vector<std::string> scripts;
+    for (const Row& r : rows)
+        scripts.push_back(passesDeep(398, r.block));
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", rows[i].error});
+        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", "2行目 : label：top は定義済です "});
+    }
+    runTwoRunCases(cases);
+}
+
+// The same in a Sub's body, its own statements a level deeper
+TEST(ValueAtTheNestingLimit, LedByARangeInASub)
+{
+    struct Row {
+        const char* block;
+        const char* error;
+    };
+    const std::vector<Row> rows = {
+        {"if 0 then\r\nk = $[\r\n1, 2]\r\nend", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nk = $[\r\n1\r\n, 2]\r\nend", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nk = $[\r\n\r\n1, 2]\r\nend", "10行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\nk = $[\r\n$[\r\n1, 2], 2]\r\nend", "10行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\nk = $[\r\n]\r\nend", "9行目 : エラー：型が合いません"},
+    };
+    std::vector<std::string> scripts;
+    for (const Row& r : rows)
+        scripts.push_back("sub f()\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 397 then goto top\r\n"
+                          + std::string(r.block) + "\r\nnext\r\nreturn c\r\nend sub\r\nf()");
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", rows[i].error});
+        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", "1行目 : Sub：f は定義済です "});
+    }
+    runTwoRunCases(cases);
+}
+
 } // namespace
