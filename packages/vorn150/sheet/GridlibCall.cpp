@@ -2057,7 +2057,9 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     const auto later = unit().emptyAfterCallsExprs.find(at);
     const auto deep = unit().emptyBeforeDeepExprs.find(at);
     const auto rest = unit().restNoneExprs.find(at);
+    const auto none = unit().callsToNoneExprs.find(at);
     if ((it == unit().callFirstExprs.end() || it->second.get() != &x)
+        && (none == unit().callsToNoneExprs.end() || none->second.get() != &x)
         && (later == unit().emptyAfterCallsExprs.end() || later->second.get() != &x)
         && (deep == unit().emptyBeforeDeepExprs.end() || deep->second.get() != &x)
         && (rest == unit().restNoneExprs.end() || rest->second.get() != &x))

@@ -2432,11 +2432,17 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // "g(1) &\r\nc & t()", "1 + t(\r\n- -n)": the last operand down the right-hand spine a name
 // whose lists end the value's last line or are still open there: where it is a Sub taking none
 // the reader calls it by its name and the "(" ends the value; each call runs on its own line
+static bool emptyNameOnSpine(GscUnit& unit, GscExpr& x, bool anyLevel);
+
 bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    // a list crossing its line's end is a call's where the value has one ending a later line
+    // a list crossing its line's end is a call's where the value has one ending a later line;
+    // an empty list with an operator after it ("g(1) & t() &\r\np") ends the value there too, a
+    // value of a class going on from it only where nothing above the name binds looser
     if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 1, true) && x.emptyName >= 0)
-        && !parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 6, true)) {
+        && !(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 6, true) && x.emptyName >= 0)
+        && !(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 3, true) && x.emptyName >= 0
+             && emptyNameOnSpine(unit, x, false))) {
         x.ok = false;
         return false;
     }

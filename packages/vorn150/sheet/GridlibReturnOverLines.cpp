@@ -40,6 +40,7 @@ bool openToken(const GscToken& t)
         const int n = int(text.size());
         if (operandReady || lazyEnd || sympos < 0 || sympos >= n)
             return false;
+        const int first = sympos;
         const GscToken& f = u.tokenAt(sympos);
         const bool named = symtype == stName && f.kind == GscToken::Name && keywordOf(this, f) == 0;
         if (f.end != pos || !(named || (gettype(symtype) == stValue && symtype != symRange
@@ -68,12 +69,14 @@ bool openToken(const GscToken& t)
                 return false;
         }
         // the lists after the name, to the line's end (or over line ends to the end of one
-        // left open); a line led by an operator below would go on from a value of a class
+        // left open); a line led by an operator below would go on from a value of a class.
+        // An operator after lists closed on their line goes on from such a value too; from any
+        // other the "(" has ended the value and the rest is the next statement's.
         const GscToken& open = u.tokenAt(x.endPos);
         if (x.endPos >= n || open.end <= x.endPos || open.kind == GscToken::String || open.sym != QLatin1String("("))
             return false;
         int at = x.endPos, depth = 0;
-        bool crossed = false;
+        bool crossed = false, more = false;
         while (at < n) {
             const GscToken& t = u.tokenAt(at);
             if (t.end <= at || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
@@ -87,15 +90,17 @@ bool openToken(const GscToken& t)
             } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
                 --depth;
             } else if (depth == 0) {
-                return false;
+                more = true;
+                break;
             }
             at = t.end;
         }
-        if (depth != 0 || (x.spanLines == 0 && !crossed))
+        // after a list left open over line ends, only the line's end
+        if (depth != 0 || (more && crossed) || (x.spanLines == 0 && !crossed && !more))
             return false;
-        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
+        while (!more && at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
             at = u.tokenAt(at).end;
-        if (at < n && opToken(u.tokenAt(at)))
+        if (!more && at < n && opToken(u.tokenAt(at)))
             return false;
         GscEntryBuffer buf(x.names.size() + x.calls.size());
         TSymbol** ents = buf.data();
@@ -138,6 +143,13 @@ bool openToken(const GscToken& t)
         if (const int ln = gscode::lastNameNode(x); ln >= 0) {
             const GscNode& nd = x.nodes[std::size_t(ln)];
             resolved = nd.op == GscNode::Var ? ents[nd.ref] : ents[x.names.size() + std::size_t(nd.ref)];
+        }
+        if (more && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var) {
+            // a value of a class had its class member read the lists: the value goes on with
+            // the operator after them
+            leaveValue(x, x.root, ents, GscValue(v));
+            if (classListGoesOn(x, first))
+                return true;
         }
         leaveValue(x, x.root, ents, std::move(v));
         return true;

@@ -25,10 +25,10 @@ struct Row {
     const char* lines; // local Subs: the line each step limit from 1 on fails at
 };
 
-void runRows(const std::vector<Row>& rows)
+void runRows(const std::vector<Row>& rows, const std::string& head = kSubs)
 {
     for (const Row& r : rows) {
-        const std::string s = kSubs + r.body;
+        const std::string s = head + r.body;
         SCOPED_TRACE(s);
         runTwoRunCases({
             {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
@@ -126,6 +126,52 @@ TEST(ReturnsOverLinesInLoopIfs, InSubsAndSkipped)
          "0|integer", "", "", "3行目 : Sub：h は定義済です ",
          "2 3 7 11 14 17 20 21 21 21 22 22 22 26"},
     });
+}
+
+// more after a Sub taking none's list on its line: the "(" ends the value and the rest is read
+// skipping; u's value is of a class, whose member reads the list and the value goes on with the
+// operator after it (at the name's level: below a comparison the "&" binds first)
+TEST(ReturnsOverLinesInLoopIfs, MoreAfterTheList)
+{
+    runRows({
+        {"i = 2\r\nif i = 2 then return g(i) & t() &\r\np\r\nc",
+         "104|string", "", "104|string", "",
+         "104|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 24 24 8 9 9 15 15"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) & u() &\r\n5\r\nnext\r\nc",
+         "1005|string", "", "1005|string", "",
+         "1005|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 24 8 9 9 21 21 26 24 24 24 8 9 9 21 21"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) & u()(2) &\r\nc\r\nnext\r\nc",
+         "100|string", "", "100|string", "",
+         "100|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 24 8 9 9 21 21 24 26 24 24 24 8 9 9 21 21 24"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\nreturn g(i) * u()(2) + 1 &\r\n1\r\nend\r\nnext\r\nc",
+         "0|double", "", "0|double", "",
+         "0|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 25 25 25 28 24 25 25 8 9 9 21 21 25"},
+        {"for i = 1 to 2\r\nif i = 2 then return 1 < u()(1) & 'x' &\r\n1\r\nnext\r\nc",
+         "0|double", "", "0|double", "",
+         "0|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 24 21 21 24 26 24 24 24 21 21 24"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) & u(\r\n) & 5\r\nnext\r\nc",
+         "1005|string", "", "1005|string", "",
+         "1005|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 24 8 9 9 21 21 26 24 24 24 8 9 9 21 21"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) / 0 + t() &\r\np\r\nnext\r\nc",
+         "", "24行目 : ゼロ除算エラー", "", "24行目 : ゼロ除算エラー",
+         "", "24行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 24 8 9 9"},
+        // as statements of their own
+        {"i = 1\r\ng(i) & t() &\r\n5\r\nc",
+         "", "26行目 : ')'がありません", "", "26行目 : ')'がありません",
+         "", "26行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 8 9 9 15 15 24"},
+        {"i = 1\r\nreturn g(i) &\r\nu() + c\r\nc",
+         "501|string", "", "501|string", "",
+         "501|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 24 8 9 9 21 21"},
+    }, kSubs + "sub u()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n");
 }
 
 // global Subs, f calling itself in the value before the line end, at and past the call depth
