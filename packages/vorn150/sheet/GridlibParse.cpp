@@ -29,6 +29,13 @@ constexpr int kNestLimitRead = 400; // the reader's own limit
 
 } // namespace
 
+// A member's "(" on a later line: run, the reader calls the member with the list it finds there,
+// so a chain is not read past it; while a statement is built for its skipped reading
+// (gscListsBelowRead), the chain ends at the member, the list below read as a group of its own,
+// as the reader reads it skipping. Met: such a chain was read.
+thread_local int gscListsBelowRead = 0;
+thread_local bool gscListsBelowMet = false;
+
 // The line ends in the list after a chain's member at nameEnd that stand before anything but
 // literals and commas: those a running reading crosses before the member's call; with until,
 // -1 where anything else stands before it
@@ -1260,8 +1267,11 @@ public:
             } else {
                 // a "(" below the member: run, the reader calls a member taking a list with the
                 // list it finds there past the line ends, and goes on after it; left to it
-                if (!ch.links.empty() && lineBefore && type == stDelimiter && sym == QLatin1String("("))
-                    return -1;
+                if (!ch.links.empty() && lineBefore && type == stDelimiter && sym == QLatin1String("(")) {
+                    gscListsBelowMet = true;
+                    if (gscListsBelowRead == 0)
+                        return -1;
+                }
                 ch.end = t->end;
                 ch.links.push_back(std::move(lk));
                 if (nextChar(t->end) != QLatin1Char('.'))

@@ -2563,6 +2563,10 @@ struct TGridCalc::SubRun {
     }
     Flow runStmt(const Stmt& st)
     {
+        if (st.readerRuns) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         if (!st.subBelow.empty() && !c.skip && subsBelowBound(st.subBelow.front())) [[unlikely]]
             return subBelowFlow(st, st.subBelow.front());
         if (c.heldReader && !offTextNow(st))

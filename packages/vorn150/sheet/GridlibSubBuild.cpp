@@ -30,6 +30,10 @@ bool gscHashLineEndAt(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, in
 bool heldCallsRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString& text, int comment, int lineEnd,
                    int q, int room, GscSkip& k);
 
+// a member's list below it read as a group of its own (GridlibParse.cpp)
+extern thread_local int gscListsBelowRead;
+extern thread_local bool gscListsBelowMet;
+
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
     GscUnit& u;
@@ -4171,7 +4175,40 @@ struct TGridCalc::SubBuild::Builder {
         return st.kind == Stmt::Loop && st.loopKind == 1 && st.skipSteps > 0 && st.skipFails && !st.head.empty()
                && st.head[0].x && openRange(*st.head[0].x);
     }
+    // "1 +\r\nSELF.CELLS\r\n(1, 2).TEXT": run, the reader calls the member with the list below
+    // it (which members take one is known only then), so the reader runs it; read skipped, the
+    // list is a group of its own, the statement ending at the member as it was built so
     bool statement(Stmt& st, bool oneLine)
+    {
+        const bool metBefore = std::exchange(gscListsBelowMet, false);
+        const Stmt fresh = st;
+        const int before = miscounted, failsBefore = miscountFails;
+        bool read = statementBuilt(st, oneLine);
+        const bool met = std::exchange(gscListsBelowMet, metBefore || gscListsBelowMet);
+        if (!met || oneLine || (read && (st.kind != Stmt::Reader || st.skipSteps >= 0)))
+            return read;
+        const int after = miscounted, failsAfter = miscountFails;
+        miscounted = before;
+        miscountFails = failsBefore;
+        Stmt alt = fresh;
+        ++gscListsBelowRead;
+        const bool altRead = statementBuilt(alt, oneLine);
+        --gscListsBelowRead;
+        gscListsBelowMet = metBefore || met;
+        if (!altRead || alt.nextAt < 0
+            || !(alt.kind == Stmt::Reader ? !alt.flow && !alt.insert
+                                          : alt.skipSteps >= 0
+                                                && (alt.kind == Stmt::Expr || alt.kind == Stmt::Assign
+                                                    || alt.kind == Stmt::Return))) {
+            miscounted = after;
+            miscountFails = failsAfter;
+            return read;
+        }
+        st = std::move(alt);
+        st.readerRuns = true;
+        return true;
+    }
+    bool statementBuilt(Stmt& st, bool oneLine)
     {
         const int before = miscounted, failsBefore = miscountFails;
         const bool refusedBefore = std::exchange(subRefusedBelow, false);

@@ -134,6 +134,8 @@ struct Stmt {
     // first symbol through the forms the reader's statement would try, without the reader's
     // statement; what none of them takes the reader reads after all
     bool hooked = false;
+    // run by the reader, read skipped as built (a member's list below it: Builder::statement)
+    bool readerRuns = false;
     // "return SELF.CELLS(1, 2).5", "return SELF.CELLS(1, a" ending its line: run, the word is
     // read here and its value through those forms (read skipped it stays the reader's statement)
     bool formsReturn = false;
