@@ -16,6 +16,8 @@
 #include <numeric>
 #include <optional>
 
+int gscOpensPastLines(GscUnit& u, int start, int room, int end); // GridlibVm.cpp
+
 namespace {
 
 using gscode::wordIs;
@@ -2621,10 +2623,13 @@ bool TGridCalc::compiledCallStatement()
         return false;
     // "((((…", "-((((…": the statement's expression reads nothing but its groups before the first
     // past the limit, where it fails
-    if (!named && (t.type == stDelimiter || t.type == stOperator) && symtype != symCommand && symtype != symBlockEnd
-        && (t.sym == QLatin1String("(") || t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))
-        && gscOpensPast(u, sympos, kNestLimit - nesting - 1, int(text.size()))) {
+    if (const int lines = !named && (t.type == stDelimiter || t.type == stOperator) && symtype != symCommand
+                && symtype != symBlockEnd && (t.sym == QLatin1String("(") || t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))
+            ? gscOpensPastLines(u, sympos, kNestLimit - nesting - 1, int(text.size()))
+            : -1;
+        lines >= 0) {
         readerOnBody();
+        line += lines;
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     const int first = sympos;
@@ -3221,8 +3226,10 @@ bool TGridCalc::compiledListStatement()
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos);
     GscExpr& x = *keep;
     // more groups than are parsed: the expression fails at the first one past the limit
-    if (!x.ok && gscOpensPast(unit(), sympos, kNestLimit - nesting, int(text.size())))
+    if (const int lines = x.ok ? -1 : gscOpensPastLines(unit(), sympos, kNestLimit - nesting, int(text.size())); lines >= 0) {
+        line += lines;
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.firstEnd != pos
         || x.firstType != symtype || x.spanLines != 0 || nesting + 4 + x.nest > kNestLimit)
         return compiledExpression();

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <optional>
 
+int gscOpensPastLines(GscUnit& u, int start, int room, int end); // GridlibVm.cpp
+
 namespace {
 const int kPassLimit = 0xFFFF;
 
@@ -20,15 +22,16 @@ bool isLineEnd(const QString& s)
 }
 
 // "not ((((…", "-((((…", "not -((((…": a not and a sign read no operand of their own, so the
-// first group past room, on the value's line, is the first thing the reader reads that fails
-bool notOpensPast(GscUnit& u, int start, int room, int end)
+// first group past room, on the line of the symbol read after the last (the line ends before
+// it), is the first thing the reader reads that fails; -1 where it does not open so
+int notOpensPast(GscUnit& u, int start, int room, int end)
 {
     if (start < end) {
         const GscToken& t = u.tokenAt(start);
         if (t.kind == GscToken::Name && t.end > start && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
             start = t.end;
     }
-    return gscOpensPast(u, start, room, end);
+    return gscOpensPastLines(u, start, room, end);
 }
 } // namespace
 
@@ -310,8 +313,10 @@ bool TGridCalc::compiledValueStatement()
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     // more groups than are parsed, nothing before them: the value fails at the first past the limit
-    if (sympos >= 0 && notOpensPast(unit(), sympos, kNestLimit - nesting, int(text.size())))
+    if (const int lines = sympos >= 0 ? notOpensPast(unit(), sympos, kNestLimit - nesting, int(text.size())) : -1; lines >= 0) {
+        line += lines;
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     return compiledExpression();
 }
 
@@ -349,8 +354,10 @@ bool TGridCalc::compiledDeepLed()
         return false;
     const int n = int(text.size());
     if (symIs("if")) {
-        if (!notOpensPast(unit(), pos, kNestLimit - nesting - 1, n))
+        const int lines = notOpensPast(unit(), pos, kNestLimit - nesting - 1, n);
+        if (lines < 0)
             return false;
+        line += lines;
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     if (symIs("return")) {
@@ -360,17 +367,21 @@ bool TGridCalc::compiledDeepLed()
             returnValueRead();
             return true;
         }
-        if (skip || !notOpensPast(unit(), pos, kNestLimit - nesting - 2, n))
+        const int lines = skip ? -1 : notOpensPast(unit(), pos, kNestLimit - nesting - 2, n);
+        if (lines < 0)
             return false;
         retval.clear();
         current.clear();
         countStep();
+        line += lines;
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     if (!skip || operandReady || !(symtype == symOperator || (symtype == stDelimiter && symChar('('))))
         return false;
-    if (!notOpensPast(unit(), sympos, kNestLimit - nesting - 1, n))
+    const int lines = notOpensPast(unit(), sympos, kNestLimit - nesting - 1, n);
+    if (lines < 0)
         return skippedEmptyGroupPast();
+    line += lines;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 

@@ -218,8 +218,8 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
 
 // "x = ((((…" with more groups than the parser follows: the reader fails at the first group
 // past room levels deep, reading nothing but the parentheses before it (and one sign, which
-// the operand reads at its own level)
-bool gscOpensPast(GscUnit& u, int start, int room, int end)
+// the operand reads at its own level). Where the last group ends, else -1
+static int groupsPastEnd(GscUnit& u, int start, int room, int end)
 {
     if (start < end) {
         const GscToken& s = u.tokenAt(start);
@@ -229,14 +229,59 @@ bool gscOpensPast(GscUnit& u, int start, int room, int end)
     int i = start;
     for (int open = 0; open <= room; ++open) {
         if (i >= end)
-            return false;
+            return -1;
         const GscToken& t = u.tokenAt(i);
         if (!(t.type == stDelimiter && t.sym == QLatin1String("(")) || t.end <= i)
-            return false;
+            return -1;
         i = t.end;
     }
-    // the error names the line of the symbol read after the last group: a line end or a slash
-    // (perhaps a comment) there is left to the reader
+    return i;
+}
+
+bool gscOpensPast(GscUnit& u, int start, int room, int end);
+
+// The symbol after the last group is read before the nesting fails: a bad number (one after
+// a "#" too) fails first, and a range's "$[" reads on into its own symbols
+static bool readsQuietly(const GscToken& t)
+{
+    switch (t.kind) {
+    case GscToken::Name:
+    case GscToken::TrueName:
+    case GscToken::FalseName:
+    case GscToken::String:
+    case GscToken::Number:
+    case GscToken::Slash: return true;
+    case GscToken::Other:
+        return (t.type == stDelimiter || t.type == stOperator) && t.sym != QLatin1String("$[");
+    default: return false;
+    }
+}
+
+// It reads the symbol after the last group before it fails (over line ends, a comment being
+// one), so the error names that symbol's line: the line ends before it, else -1
+int gscOpensPastLines(GscUnit& u, int start, int room, int end)
+{
+    if (room < 0) // no group read: the value fails where it stands
+        return gscOpensPast(u, start, room, end) ? 0 : -1;
+    int i = groupsPastEnd(u, start, room, end);
+    if (i < 0)
+        return -1;
+    int lines = 0;
+    for (; i < end; ++lines) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.kind != GscToken::LineEnd || t.end <= i)
+            break;
+        i = t.end;
+    }
+    return i >= end || readsQuietly(u.tokenAt(i)) ? lines : -1;
+}
+
+// so with the symbol after them on their own line, no slash: the error names the statement's
+bool gscOpensPast(GscUnit& u, int start, int room, int end)
+{
+    const int i = groupsPastEnd(u, start, room, end);
+    if (i < 0)
+        return false;
     if (i < end) {
         const GscToken& t = u.tokenAt(i);
         if (t.kind == GscToken::LineEnd || t.kind == GscToken::Slash)
@@ -3466,7 +3511,8 @@ bool TGridCalc::compiledAssign()
             line += lines;
             undefinedName(t->sym);
         }
-        if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size()))) {
+        if (const int deep = gscOpensPastLines(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size()));
+            (!e || e->type == symVariable) && deep >= 0) {
             // at the limit itself a range first fails inside its corners
             const GscToken& r = unit().tokenAt(a->exprStart);
             if (nesting + 1 > kNestLimit && r.type == stDelimiter && r.sym == QLatin1String("$[")) {
@@ -3475,6 +3521,7 @@ bool TGridCalc::compiledAssign()
                     return false;
                 line += corner;
             }
+            line += deep;
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         }
         // "y = - -((((…": the operand after a sign is read first, and a sign is none: the reader
@@ -4216,7 +4263,8 @@ bool TGridCalc::compiledSkippedReturn()
     int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot, true);
     if (groups == v.end)
         groups = -1; // the list of the statement's own name is read a level less deep: the reader's
-    const bool deep = groups > 0 && gscOpensPast(u, groups, kNestLimit - nesting - 1, n);
+    const int deepLines = groups > 0 ? gscOpensPastLines(u, groups, kNestLimit - nesting - 1, n) : -1;
+    const bool deep = deepLines >= 0;
     if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit)) {
         // "return g() + ((((…", "return w(1,\r\n((((…": read as a statement led by its name
         int lines = 0;
@@ -4231,6 +4279,8 @@ bool TGridCalc::compiledSkippedReturn()
     countStep();
     ownContext();
     resolved = nullptr;
+    if (deep)
+        line += deepLines;
     error(deep ? QStringLiteral("エラー：式の入れ子が深すぎます") : QStringLiteral("式の構文エラー"));
 }
 
@@ -4565,17 +4615,19 @@ bool TGridCalc::compiledSkipAssign()
         // sign read before them, the reader fails at the first past the limit (as many as the
         // parser follows, a sign before them, pass it too)
         const GscToken& eq = unit().tokenAt(pos);
-        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
-            && gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size()))) {
-            // at the limit itself a range first fails inside its corners
-            const GscToken& r = unit().tokenAt(eq.end);
-            if (nesting + 1 > kNestLimit && r.type == stDelimiter && r.sym == QLatin1String("$[")) {
-                const int corner = gscLinesBeforeCorner(unit(), eq.end);
-                if (corner < 0)
-                    return false;
-                line += corner;
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {
+            if (const int lines = gscOpensPastLines(unit(), eq.end, kNestLimit - nesting - 1, int(text.size())); lines >= 0) {
+                // at the limit itself a range first fails inside its corners
+                const GscToken& r = unit().tokenAt(eq.end);
+                if (nesting + 1 > kNestLimit && r.type == stDelimiter && r.sym == QLatin1String("$[")) {
+                    const int corner = gscLinesBeforeCorner(unit(), eq.end);
+                    if (corner < 0)
+                        return false;
+                    line += corner;
+                }
+                line += lines;
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
             }
-            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         }
         // "y = c & ((((…": the operands before the groups read and passed over, the same; led
         // by the name ("c & ((((…", a return's value), the name is the first of them
@@ -4585,9 +4637,11 @@ bool TGridCalc::compiledSkipAssign()
             int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos, &strayNot, true);
             if (!assigns && groups == pos)
                 groups = -1; // the list of the statement's own name is read a level less deep: the reader's
-            if (groups > 0 && gscOpensPast(unit(), groups, kNestLimit - nesting - 1, int(text.size()))) {
+            if (const int lines = groups > 0 ? gscOpensPastLines(unit(), groups, kNestLimit - nesting - 1, int(text.size())) : -1;
+                lines >= 0) {
                 ownContext();
                 resolved = nullptr;
+                line += lines;
                 error(QStringLiteral("エラー：式の入れ子が深すぎます"));
             }
             if (strayNot > 0 && nesting + 1 <= kNestLimit) {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,15 +60,123 @@ TEST(DeepGroupLines, ErrorNamesTheSymbolAfterTheGroup)
 
 TEST(DeepGroupLines, SkippedIfInALoopReachingTheLimit)
 {
-    // the jumps back deepen the nesting until the skipped "y =" gives out, named on the line of
-    // the sign it reads next
-    const std::string s = "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\n"
-                          "if 0 then\r\ny =\r\n- // x\r\nend\r\nnext\r\nc";
-    const std::string e = deepError(8);
-    runTwoRunCases({
-        {false, 64, 100000, s.c_str(), "", e.c_str(), "", e.c_str()},
-        {true, 64, 100000, s.c_str(), "", e.c_str(), "", "2行目 : label：top は定義済です "},
-    });
+    // the jumps back deepen the nesting until the skipped assignment gives out: named on the line
+    // of the sign it reads next, or, the sign read, at the sign itself, whatever stands below it
+    const std::vector<std::pair<const char*, int>> rows = {
+        {"y =\r\n- // x", 8},
+        {"y = -\r\n// x", 7},
+        {"y = -\r\n-1", 7},
+    };
+    for (const auto& [statement, line] : rows) {
+        const std::string s = std::string("c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 398 then goto top\r\n"
+                                          "if 0 then\r\n")
+            + statement + "\r\nend\r\nnext\r\nc";
+        SCOPED_TRACE(s);
+        const std::string e = deepError(line);
+        runTwoRunCases({
+            {false, 64, 100000, s.c_str(), "", e.c_str(), "", e.c_str()},
+            {true, 64, 100000, s.c_str(), "", e.c_str(), "", "2行目 : label：top は定義済です "},
+        });
+    }
+}
+
+TEST(DeepGroupLines, LineOfWhateverFollowsTheGroup)
+{
+    // the symbol read after the group is whatever stands first past the line ends: a literal, a
+    // name found nowhere, a ")", a slash or a comment; at the text's end, the line after the last
+    struct Context {
+        std::string before, after;
+        int line;            // the groups' own line
+        int callLine;        // the Sub's call where the groups' line is followed at once, or 0
+        const char* steps;   // then the lines each step limit fails at
+        const char* sub;     // the global Sub defined, or null
+        bool textEnd;        // the groups may end the text
+    };
+    const std::string deeper(398, '('); // in a Sub's body and a skipped block, a level below
+    struct Follow {
+        const char* text;
+        int lines; // line ends before the symbol after the group
+    };
+    const std::vector<Context> contexts = {
+        {"x = -" + kPast, "", 1, 0, "", nullptr, true},
+        {kPast, "", 1, 0, "", nullptr, true},
+        {"not " + kPast, "", 1, 0, "", nullptr, true},
+        {"if " + kPast, " then\r\n1\r\nend", 1, 0, "", nullptr, false},
+        {"sub f()\r\nreturn -" + kReturnPast, "\r\nend sub\r\nf()", 2, 4, "2 2", "f", false},
+        {"sub f()\r\nx = " + deeper, "\r\nend sub\r\nf()", 2, 4, "2", "f", false},
+        // read skipping
+        {"if 0 then\r\nreturn " + deeper, "\r\nend\r\n2", 2, 0, "2 2", nullptr, false},
+        {"if 0 then\r\n- " + deeper, "\r\nend\r\n2", 2, 0, "2", nullptr, false},
+        {"if 0 then\r\nx = " + deeper, "\r\nend\r\n2", 2, 0, "2", nullptr, false},
+    };
+    const std::vector<Follow> follows = {
+        {"\r\n1", 1},
+        {"\r\n\r\n1", 2},
+        {"\n\n1", 2},
+        {"\r\n  \r\n 1", 2},
+        {"\r\n// c\r\n1", 1},
+        {" // c\r\n1", 0},
+        {"\r\n /* c */ 1", 1},
+        {" /* c\r\n */ 1", 0},
+        {"\r\nnope", 1},
+        {"\r\n)", 1},
+        {"\r\n/ 2", 1},
+        {" / 2", 0},
+    };
+    const std::vector<Follow> ends = {{"", 0}, {"\r\n", 1}, {"\r\n\r\n", 2}, {"\r\n// c", 1}};
+    for (const Context& c : contexts) {
+        std::vector<Follow> all = follows;
+        if (c.textEnd)
+            all.insert(all.end(), ends.begin(), ends.end());
+        for (const Follow& f : all) {
+            const std::string script = c.before + f.text + c.after;
+            SCOPED_TRACE(script);
+            const std::string e = deepError(c.line + f.lines);
+            const std::string defined = std::string("1行目 : Sub：") + (c.sub ? c.sub : "") + " は定義済です ";
+            runTwoRunCases({
+                {false, 64, 100000, script.c_str(), "", e.c_str(), "", e.c_str()},
+                {true, 64, 100000, script.c_str(), "", e.c_str(), "", c.sub ? defined.c_str() : e.c_str()},
+            });
+            if (*c.steps) {
+                const std::string text = f.text;
+                const int below = int(std::count(text.begin(), text.end(), '\n')); // the call moves down
+                const std::string steps = c.callLine ? std::to_string(c.callLine + below) + " " + c.steps : c.steps;
+                runStepSweep({false, script.c_str(), steps.c_str(), "", e.c_str(), "", e.c_str()}, c.sub ? c.sub : "f");
+            }
+        }
+    }
+}
+
+TEST(DeepGroupLines, SymbolAfterTheGroupFailingFirst)
+{
+    // a bad number (after a "#" too) fails as it is read, before the nesting does; a range's
+    // "$[" reads the symbol after it, over line ends, before the nesting fails
+    struct Failing {
+        std::string script;
+        std::string error;
+        bool sub; // defines the global Sub f
+    };
+    const std::string deeper(397, '('); // a Sub's return value stands two levels below
+    const std::vector<Failing> rows = {
+        {kPast + " 1.2.3", "1行目 : '1.2.3' は数値ではありません", false},
+        {kPast + "\r\n1.2.3", "2行目 : '1.2.3' は数値ではありません", false},
+        {"x = " + kPast + "\r\n.", "2行目 : '.' は数値ではありません", false},
+        {kPast + " #.", "1行目 : '.' は数値ではありません", false},
+        {"x = -" + kPast + "\r\n#.", "2行目 : '.' は数値ではありません", false},
+        {"sub f()\r\nreturn " + deeper + " 0.1.\r\nend sub\r\nf()", "2行目 : '0.1.' は数値ではありません", true},
+        {"sub f()\r\nreturn " + deeper + " $[\r\nend sub\r\nf()", deepError(3), true},
+        {"sub f()\r\nreturn " + deeper + "\r\n$[\r\nend sub\r\nf()", deepError(4), true},
+        {"x = " + kPast + " $[\r\n1, 2]", deepError(2), false},
+        {"x = " + kPast + " $[1, 2]", deepError(1), false},
+    };
+    for (const Failing& r : rows) {
+        SCOPED_TRACE(r.script);
+        const char* e = r.error.c_str();
+        runTwoRunCases({
+            {false, 64, 100000, r.script.c_str(), "", e, "", e},
+            {true, 64, 100000, r.script.c_str(), "", e, "", r.sub ? "1行目 : Sub：f は定義済です " : e},
+        });
+    }
 }
 
 } // namespace
