@@ -2,7 +2,7 @@
 // value's first symbol is read before its nesting is checked, so a number that is none there (or
 // inside the first group, or after a "#") fails as it is read at the limit's edge, where one after
 // another operand finds the value too deep first. Run or read skipped, the same.
-#include "TwoRunCases.h"
+#include "PassesDeepRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string passesDeep(int passes, const char* block)
-{
-    return "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < " + std::to_string(passes)
-        + " then goto top\r\n" + block + "\r\nnext\r\nc";
-}
 
 TEST(BadNumbersAtTheNestingLimit, FirstReadFailsFirst)
 {
@@ -39,15 +33,10 @@ TEST(BadNumbersAtTheNestingLimit, FirstReadFailsFirst)
         {398, "if 1 then\r\nk = (4.5.6)\r\nend", "7行目 : エラー：式の入れ子が深すぎます"},
         {399, "if 1 then\r\nk = 4.5.6 + 1\r\nend", "4行目 : エラー：式の入れ子が深すぎます"},
     };
-    std::vector<std::string> scripts;
+    std::vector<std::pair<std::string, const char*>> scripts;
     for (const Row& r : rows)
-        scripts.push_back(passesDeep(r.passes, r.block));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", rows[i].error});
-        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", "2行目 : label：top は定義済です "});
-    }
-    runTwoRunCases(cases);
+        scripts.emplace_back(passesDeep(r.passes, r.block), r.error);
+    runFailingTwice(scripts);
 }
 
 } // namespace

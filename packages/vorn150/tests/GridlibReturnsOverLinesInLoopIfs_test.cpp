@@ -4,7 +4,7 @@
 // none ends the value at its name, the rest read skipping up to the loop's close). h adds 10 to c,
 // g counts its calls in c; a local Sub in f sees neither c. Values, errors and their lines, every
 // step limit, local and global Subs, two runs.
-#include "TwoRunCases.h"
+#include "ReturnOverLinesRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +13,7 @@
 
 namespace {
 
-const std::string kSubs = "c = 0\r\nm = 1\r\nsub h\r\nc = c + 10\r\nreturn 'h'\r\nend sub\r\n"
-                          "sub g(k As Variant)\r\nc = c + 1\r\nreturn k * 5\r\nend sub\r\n"
-                          "sub p(a As Variant)\r\nreturn a / 0\r\nend sub\r\nsub t()\r\nreturn 4\r\nend sub\r\n"
-                          "sub w(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\n";
-
-struct Row {
-    const char* body; // after kSubs
-    const char *local, *localError, *localSecond, *localSecondError;
-    const char *global, *globalError, *globalSecond, *globalSecondError; // the second fails at h's definition
-    const char* lines; // local Subs: the line each step limit from 1 on fails at
-};
-
-void runRows(const std::vector<Row>& rows, const std::string& head = kSubs)
-{
-    for (const Row& r : rows) {
-        const std::string s = head + r.body;
-        SCOPED_TRACE(s);
-        runTwoRunCases({
-            {false, 64, 100000, s.c_str(), r.local, r.localError, r.localSecond, r.localSecondError},
-            {true, 64, 100000, s.c_str(), r.global, r.globalError, r.globalSecond, r.globalSecondError},
-        });
-        runStepSweep({false, s.c_str(), r.lines, r.local, r.localError, r.localSecond, r.localSecondError});
-    }
-}
+using namespace returnrows;
 
 // a one-line if: the pass it returns on and the passes before it, a condition failing or never
 // true, an else misplaced after the value, the failures of the value on their own lines

@@ -2,7 +2,7 @@
 // value's own expression is past the limit, so the reader fails as soon as it has read the value's
 // first symbol, on that symbol's line, before a member on a later line or anything inside a group.
 // One level out the value fits and a group too deep fails at the symbol after its "(".
-#include "TwoRunCases.h"
+#include "PassesDeepRows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string passesDeep(int passes, const char* block)
-{
-    return "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < " + std::to_string(passes)
-        + " then goto top\r\n" + block + "\r\nnext\r\nc";
-}
 
 TEST(ValueAtTheNestingLimit, FailsOnTheLineOfItsFirstSymbol)
 {
@@ -46,15 +40,10 @@ TEST(ValueAtTheNestingLimit, FailsOnTheLineOfItsFirstSymbol)
         {397, "if 0 then\r\nk = (\r\n1)\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
         {397, "if 0 then\r\nk = 1 + (\r\n2)\r\nend", "8行目 : エラー：式の入れ子が深すぎます"},
     };
-    std::vector<std::string> scripts;
+    std::vector<std::pair<std::string, const char*>> scripts;
     for (const Row& r : rows)
-        scripts.push_back(passesDeep(r.passes, r.block));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", rows[i].error});
-        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", "2行目 : label：top は定義済です "});
-    }
-    runTwoRunCases(cases);
+        scripts.emplace_back(passesDeep(r.passes, r.block), r.error);
+    runFailingTwice(scripts);
 }
 
 // A range leading the value reads its corners as its "$[" is read: the first corner's expression
@@ -81,15 +70,10 @@ TEST(ValueAtTheNestingLimit, LedByARangeFailsInsideItsCorners)
         {"if 0 then\r\nk = $[\r\n]\r\nend", "8行目 : エラー：型が合いません"},
         {"if 1 then\r\nk = $[\r\n]\r\nend", "8行目 : エラー：型が合いません"},
     };
-    std::vector<std::string> scripts;
+    std::vector<std::pair<std::string, const char*>> scripts;
     for (const Row& r : rows)
-        scripts.push_back(passesDeep(398, r.block));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", rows[i].error});
-        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", "2行目 : label：top は定義済です "});
-    }
-    runTwoRunCases(cases);
+        scripts.emplace_back(passesDeep(398, r.block), r.error);
+    runFailingTwice(scripts);
 }
 
 // The same in a Sub's body, its own statements a level deeper
@@ -106,16 +90,11 @@ TEST(ValueAtTheNestingLimit, LedByARangeInASub)
         {"if 0 then\r\nk = $[\r\n$[\r\n1, 2], 2]\r\nend", "10行目 : エラー：式の入れ子が深すぎます"},
         {"if 0 then\r\nk = $[\r\n]\r\nend", "9行目 : エラー：型が合いません"},
     };
-    std::vector<std::string> scripts;
+    std::vector<std::pair<std::string, const char*>> scripts;
     for (const Row& r : rows)
-        scripts.push_back("sub f()\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 397 then goto top\r\n"
-                          + std::string(r.block) + "\r\nnext\r\nreturn c\r\nend sub\r\nf()");
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", rows[i].error});
-        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", rows[i].error, "", "1行目 : Sub：f は定義済です "});
-    }
-    runTwoRunCases(cases);
+        scripts.emplace_back("sub f()\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 1\r\nif c < 397 then goto top\r\n"
+                          + std::string(r.block) + "\r\nnext\r\nreturn c\r\nend sub\r\nf()", r.error);
+    runFailingTwice(scripts, "1行目 : Sub：f は定義済です ");
 }
 
 } // namespace
