@@ -4024,13 +4024,66 @@ int TGridCalc::spannedLeadDeep(int at, int level, const GscSkip& k, int& failLin
     return 1;
 }
 
+namespace {
+// The reader reads the symbol after a "(" past the limit before the nesting fails: a bad number
+// fails as it is read (after a "#" too, whose symbols are read raw, no line end counted), and a
+// range's "$[" reads on into its first corner, an empty one failing on its type. The error the
+// reader gives, lines the line ends it crosses from `after`; empty where it reads on otherwise.
+QString readAfterOpening(GscUnit& u, int after, int& lines)
+{
+    const QString deep = QStringLiteral("エラー：式の入れ子が深すぎます");
+    const int n = int(u.text.size());
+    lines = 0;
+    for (int p = after;;) {
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            ++lines;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n)
+            return deep;
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return {};
+        if (t.kind == GscToken::BadNumber)
+            return TGridCalc::l("'%s' は数値ではありません", t.sym);
+        if (t.kind == GscToken::Hash) {
+            // the symbol after it, or the one after that where the first is no number
+            const GscToken* r = nullptr;
+            for (int q = t.end, reads = 0; reads < 2; ++reads) {
+                if (q >= n || u.tokenAt(q).end <= q)
+                    return {};
+                r = &u.tokenAt(q);
+                if (r->type == stNumber)
+                    break;
+                q = r->end;
+            }
+            if (r->type == stNumber)
+                return r->kind == GscToken::BadNumber ? TGridCalc::l("'%s' は数値ではありません", r->sym)
+                       : r->kind == GscToken::Number  ? deep
+                                                      : QString();
+            return r->type == stDelimiter && r->sym == QLatin1String("$[") ? QString() : deep;
+        }
+        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("$[")) {
+            p = t.end;
+            while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+                ++lines;
+                p = u.tokenAt(p).end;
+            }
+            if (p < n && u.tokenAt(p).kind == GscToken::Other && delimIs(u.tokenAt(p), u']'))
+                return QStringLiteral("エラー：型が合いません");
+            continue; // its first corner's first symbol
+        }
+        return deep;
+    }
+}
+
 // "w(1, ((((…", "y = w(w(1)) + ((((…" read skipping, too deep to parse, on one line or over line
 // ends: the reader reads plain operands, lists and groups up to the first "(" past the limit
-// and fails there (a statement's own list counted a level less deep), whatever follows it.
-// Where that "(" stands, or -1 where something else is read before it; failLines as
-// spannedLeadDeep sets it.
-namespace {
-int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, int level, int& failLines)
+// and fails there (a statement's own list counted a level less deep), once it has read the
+// symbol after it. Where that "(" stands, or -1 where something else is read before it or the
+// reader reads on after it; failLines as spannedLeadDeep sets it, fails the error it gives.
+int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, int level, int& failLines,
+                        QString& fails)
 {
     failLines = 0;
     const int n = int(u.text.size());
@@ -4079,6 +4132,18 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
     std::vector<bool> lists; // each parenthesis open: a list after a name, else a group
     bool operand = true;     // an operand is read next
     int lines = 0;
+    // the "(" past the room, the symbol after it at `after`: false where the reader reads on
+    auto pastRoom = [&](int after) {
+        if (valueLines >= 0) {
+            failLines = valueLines;
+            fails = QStringLiteral("エラー：式の入れ子が深すぎます");
+            return true;
+        }
+        int below = 0;
+        fails = readAfterOpening(u, after, below);
+        failLines = lines + below;
+        return !fails.isEmpty();
+    };
     for (int i = from; i < n;) {
         const GscToken& t = u.tokenAt(i);
         if (t.end <= i)
@@ -4091,15 +4156,8 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
         } else if (operand) {
             if (delimIs(t, u'(')) {
                 lists.push_back(false);
-                if (int(lists.size()) - (i < head ? 1 : 0) > room) {
-                    failLines = lines;
-                    for (int j = t.end; j < n && u.tokenAt(j).kind == GscToken::LineEnd && u.tokenAt(j).end > j;
-                         j = u.tokenAt(j).end)
-                        ++failLines;
-                    if (valueLines >= 0)
-                        failLines = valueLines;
-                    return i;
-                }
+                if (int(lists.size()) - (i < head ? 1 : 0) > room)
+                    return pastRoom(t.end) ? i : -1;
             } else if (plainName(t) || t.kind == GscToken::Number || t.kind == GscToken::String) {
                 operand = false;
                 // a name's list
@@ -4110,15 +4168,8 @@ int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, 
                         continue;
                     }
                     lists.push_back(true);
-                    if (int(lists.size()) - (t.end < head ? 1 : 0) > room) {
-                        failLines = lines;
-                        for (int j = o.end; j < n && u.tokenAt(j).kind == GscToken::LineEnd && u.tokenAt(j).end > j;
-                             j = u.tokenAt(j).end)
-                            ++failLines;
-                        if (valueLines >= 0)
-                            failLines = valueLines;
-                        return t.end;
-                    }
+                    if (int(lists.size()) - (t.end < head ? 1 : 0) > room)
+                        return pastRoom(o.end) ? t.end : -1;
                     operand = true;
                     i = o.end;
                     continue;
@@ -4268,13 +4319,14 @@ bool TGridCalc::compiledSkippedReturn()
     if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit)) {
         // "return g() + ((((…", "return w(1,\r\n((((…": read as a statement led by its name
         int lines = 0;
-        if (skippedLedPastLimit(u, &TGridCalc::keywordOf, this, pos, nesting, lines) < 0)
+        QString fails;
+        if (skippedLedPastLimit(u, &TGridCalc::keywordOf, this, pos, nesting, lines, fails) < 0)
             return false;
         countStep();
         ownContext();
         resolved = nullptr;
         line += lines;
-        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        error(fails);
     }
     countStep();
     ownContext();
@@ -4702,11 +4754,12 @@ bool TGridCalc::compiledSkipAssign()
     // "w(1, ((((…\r\n…": too deep to parse, it fails at the first group past the limit
     if ((!k || deep < 0) && spannedFail < 0 && before == 0 && pos == unit().tokenAt(sympos).end) {
         int lines = 0;
-        if (skippedLedPastLimit(unit(), &TGridCalc::keywordOf, this, sympos, nesting, lines) >= 0) {
+        QString fails; // the symbol after the "(" past the limit may fail first
+        if (skippedLedPastLimit(unit(), &TGridCalc::keywordOf, this, sympos, nesting, lines, fails) >= 0) {
             ownContext();
             resolved = nullptr;
             line += lines;
-            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            error(fails);
         }
     }
     if (!k && before == 0 && spannedFail < 0 && pos == unit().tokenAt(sympos).end)
