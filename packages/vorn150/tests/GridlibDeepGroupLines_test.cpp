@@ -179,4 +179,76 @@ TEST(DeepGroupLines, SymbolAfterTheGroupFailingFirst)
     }
 }
 
+TEST(DeepGroupLines, SkippedValueReadsTheSymbolAfterTheGroupFirst)
+{
+    // read skipping, the groups reaching the limit at their level: the symbol after the last "("
+    // is read before the nesting fails there, so a bad number fails first, and a range's "$["
+    // reads its first corner's symbol (over line ends), an empty range failing on its type
+    struct Context {
+        std::string before, after;
+        int line;          // the groups' last line
+        const char* steps; // the lines each step limit fails at, after the call's own where sub
+        const char* sub;   // the global Sub defined, or null
+    };
+    const std::string deeper(398, '('); // a skipped block's statement stands a level below
+    const std::string inSub(397, '(');  // a Sub's body another
+    const std::string w = "sub w(a As Variant, b As Variant)\r\nreturn a\r\nend sub\r\n";
+    const std::vector<Context> contexts = {
+        {"if 0 then\r\nx = " + deeper, "\r\nend if\r\n2", 2, "2", nullptr},
+        {"if 1 then\r\ny = 2\r\nelse\r\nx = " + deeper, "\r\nend if\r\n2", 4, "2 4", nullptr},
+        {"for i = 1 to 0\r\nx = " + deeper, "\r\nnext\r\n2", 2, "1 1 2", nullptr},
+        {"cnt = 0\r\nif cnt then\r\nx = " + deeper, "\r\nend if\r\n2", 3, "2 3", nullptr},
+        {"if 0 then\r\nx = " + deeper, "\r\nelse\r\ny = 3\r\nend if\r\n2", 2, "2", nullptr},
+        {"while 0\r\nx = " + std::string(199, '(') + "\r\n" + std::string(199, '('), "\r\nwend\r\n2", 3, "2",
+         nullptr},
+        {"if 0 then\r\nx = c & " + deeper, "\r\nend if\r\n2", 2, "2", nullptr},
+        // a list's arguments a level deeper; a statement's own name's list a level less
+        {w + "if 0 then\r\nx = w(1, " + inSub, "\r\nend if\r\n2", 5, "4 5", "w"},
+        {w + "if 0 then\r\nw(1, " + deeper, "\r\nend if\r\n2", 5, "4 5", "w"},
+        {"sub f()\r\nfor i = 1 to 1\r\nif 0 then\r\nx = " + std::string(396, '('),
+         "\r\nend if\r\nnext\r\nreturn 5\r\nend sub\r\nf()", 4, "2 2 2 3 4", "f"},
+        {"sub f()\r\nif 0 then\r\nreturn c & " + inSub, "\r\nend if\r\nreturn 5\r\nend sub\r\nf()", 3, "2 3 3",
+         "f"},
+    };
+    struct Follow {
+        const char* text;
+        int lines;         // line ends before the symbol that fails
+        const char* error; // the nesting error where null
+    };
+    const char* const number = "'1.2.3' は数値ではありません";
+    const char* const dot = "'.' は数値ではありません";
+    const char* const type = "エラー：型が合いません";
+    const std::vector<Follow> follows = {
+        {"\r\n1.2.3", 1, number},
+        {"\r\n\r\n.", 2, dot},
+        {"\r\n#.", 1, dot},
+        {"\r\n$[1.2.3, 2]", 1, number},
+        {" $[\r\n1, 2]", 1, nullptr},
+        {"\r\n$[\r\n\r\n1, 2]", 3, nullptr},
+        {" $[$[\r\n1, 2], 2]", 1, nullptr},
+        {" $[ // c\r\n1, 2]", 0, nullptr}, // the comment is the corner's first symbol
+        {" $[]", 0, type},
+        {"\r\n$[\r\n]", 2, type},
+        {"\r\n#\r\n1", 1, nullptr}, // the "#" reads its number raw, no line end counted
+        {" // c\r\n1.2.3", 0, nullptr},
+    };
+    for (const Context& c : contexts) {
+        for (const Follow& f : follows) {
+            const std::string script = c.before + f.text + c.after;
+            SCOPED_TRACE(script);
+            const int at = c.line + f.lines;
+            const std::string e = f.error ? std::to_string(at) + "行目 : " + f.error : deepError(at);
+            const std::string defined = std::string("1行目 : Sub：") + (c.sub ? c.sub : "") + " は定義済です ";
+            runTwoRunCases({
+                {false, 64, 100000, script.c_str(), "", e.c_str(), "", e.c_str()},
+                {true, 64, 100000, script.c_str(), "", e.c_str(), "", c.sub ? defined.c_str() : e.c_str()},
+            });
+            // a Sub's steps start at its call, on the script's last line
+            const int last = int(std::count(script.begin(), script.end(), '\n')) + 1;
+            const std::string steps = c.sub && *c.sub == 'f' ? std::to_string(last) + " " + c.steps : c.steps;
+            runStepSweep({false, script.c_str(), steps.c_str(), "", e.c_str(), "", e.c_str()}, c.sub ? c.sub : "f");
+        }
+    }
+}
+
 } // namespace
