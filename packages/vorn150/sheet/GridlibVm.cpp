@@ -4050,7 +4050,9 @@ QString readAfterOpening(GscUnit& u, int after, int& lines)
             // the symbol after it, or the one after that where the first is no number
             const GscToken* r = nullptr;
             for (int q = t.end, reads = 0; reads < 2; ++reads) {
-                if (q >= n || u.tokenAt(q).end <= q)
+                if (q >= n)
+                    return deep; // the text's end reads as an empty delimiter
+                if (u.tokenAt(q).end <= q)
                     return {};
                 r = &u.tokenAt(q);
                 if (r->type == stNumber)
