@@ -5884,6 +5884,11 @@ struct TGridCalc::SubRun {
             for (int r = p; r < q; r = u.tokenAt(r).end)
                 ++lines;
         }
+        // the symbol found is read: a bad number fails as it is
+        if (t.kind == GscToken::BadNumber) {
+            failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("'%s' は数値ではありません", t.sym));
+            return;
+        }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("%s：関数呼び出しに')'がありません", fn->name));
     }
 
@@ -6467,6 +6472,9 @@ struct TGridCalc::SubRun {
             // where an operand is wanted only a sign or "not" may stand: the reader fails at any
             // other operator before it reads a name after it
             if (op && !afterOperand && !signOrNot(t))
+                return false;
+            // an empty argument or group ("h(, k)", "h((), k)"): the reader fails otherwise
+            if ((delim(t, ",") || (delim(t, ")") && depth > 0)) && !afterOperand)
                 return false;
             if (afterOperand && t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
                 return false;

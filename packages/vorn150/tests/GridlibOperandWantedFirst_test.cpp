@@ -1,7 +1,7 @@
 // Where the reader fails before it reads a name found nowhere: an operator where a list's
-// operand is wanted (only a sign or "not" may stand there), the symbol after a while's continue
-// read as a bad number, and a Sub's bare name whose list stands below it, made before the name
-// in the list can fail.
+// operand is wanted (only a sign or "not" may stand there), an empty argument or group in a
+// Sub's list, the symbol after a while's continue read as a bad number, and a Sub's bare name
+// whose list stands below it, made before the name in the list can fail.
 #include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +88,34 @@ TEST(OperandWantedFirst, SubCalledBeforeItsListBelowFails)
             {s[2].c_str(), "2 6 10 10 10 11 11 7 8 8 12", "11|double", "", "11|double", ""},
             {s[3].c_str(), "2 6 10 15 11 3", "", "3行目 : エラー：c は未定義です", "", "12行目 : エラー：nope は未定義です"},
             {s[4].c_str(), "2 6 10 7 8 8 11 12", "10|integer", "", "10|integer", ""},
+    });
+}
+
+// h takes two: an empty first argument wants the list's ")" at the symbol after the "," (a bad
+// number failing as it is read), an empty group its own ")"; after g's "()" the list's ")" is
+// wanted on that line, g called first
+TEST(OperandWantedFirst, EmptyArgumentsInASubsList)
+{
+    const std::string h = "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub g()\r\nc = c + 10\r\n"
+                          "return c\r\nend sub\r\n";
+    const char* const bodies[] = {
+            "x = h(,\r\n\r\nnope)", "x = h(,\r\n1.2.3)", "return h(, .)", "x = h((), k)",
+            "h((),\r\nk)", "return h(g(),\r\n-k)", "x = LEN(h(g(),\r\n\r\nw(0)))", "x = h(g(),\r\n2)",
+    };
+    std::vector<std::string> s;
+    for (const char* b : bodies)
+        s.push_back(h + b);
+    const char* const wanted = "13行目 : h：関数呼び出しに')'がありません";
+    runSweptValueRows({
+            {s[0].c_str(), "2 6 9 13", "", "15行目 : h：関数呼び出しに')'がありません", "",
+             "15行目 : h：関数呼び出しに')'がありません"},
+            {s[1].c_str(), "2 6 9 13", "", "14行目 : '1.2.3' は数値ではありません", "", "14行目 : '1.2.3' は数値ではありません"},
+            {s[2].c_str(), "2 6 9 13 13", "", "13行目 : '.' は数値ではありません", "", "13行目 : '.' は数値ではありません"},
+            {s[3].c_str(), "2 6 9 13", "", "13行目 : ')'がありません", "", "13行目 : ')'がありません"},
+            {s[4].c_str(), "2 6 9 13", "", "13行目 : ')'がありません", "", "13行目 : ')'がありません"},
+            {s[5].c_str(), "2 6 9 13 13 10 11 11", "", wanted, "", wanted},
+            {s[6].c_str(), "2 6 9 13 10 11 11", "", wanted, "", wanted},
+            {s[7].c_str(), "2 6 9 13 10 11 11", "", wanted, "", wanted},
     });
 }
 
