@@ -862,7 +862,9 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 static int wholeEmptyArgumentOf(const GscExpr& x, std::size_t call)
 {
     const GscCall& c = x.calls[call];
-    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2)
+    // over line ends the reader fails on the line of the symbol after the "()", which the
+    // value's lines do not tell
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0)
         return -1;
     int node = -1;
     for (std::size_t n = 0; n < x.nodes.size() && node < 0; ++n)

@@ -8,6 +8,7 @@
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <new>
@@ -521,6 +522,22 @@ struct TGridCalc::SubRun {
         Continued, // a while's continue ended the pass; the reader is not placed
     };
 
+    // the symbol at p, read, fails as a bad number ("1.2.3", "#.")
+    bool badNumberAt(int p)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (p < 0 || p >= n)
+            return false;
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        if (t.kind == GscToken::BadNumber)
+            return true;
+        return t.kind == GscToken::Hash && t.end < n && u.tokenAt(t.end).end > t.end
+            && u.tokenAt(t.end).kind == GscToken::BadNumber;
+    }
+
     PassEnd readerAt(int at, int line)
     {
         c.pos = at;
@@ -577,9 +594,13 @@ struct TGridCalc::SubRun {
                     return ReaderOn;
                 if (isWhile && c.contflag) {
                     // a while's pass ends at its continue: the rest is not read (a range after
-                    // it was, up to its "]")
-                    if (!holdsRange(s.nextAt, s.nextLines))
+                    // it was, up to its "]"), but for the symbol after the word, which fails
+                    // there where it is a bad number
+                    if (!holdsRange(s.nextAt, s.nextLines)) {
                         c.line = base + s.nextLines;
+                        if (badNumberAt(s.nextAt))
+                            readerAt(s.nextAt, c.line);
+                    }
                     return Continued;
                 }
                 if (!skipRest(body, i + 1, false)) {
@@ -4416,6 +4437,14 @@ struct TGridCalc::SubRun {
     // the call fails for want of its "(" at the symbol after its name, on that symbol's line.
     // onLine: "return m + bump + nope" on its line, a range first on a later one, the name not
     // its last operand (the range would be that symbol)
+    static bool isWordOperator(const GscToken& t)
+    {
+        for (const char* w : {"and", "or", "not", "xor"})
+            if (t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+
     [[gnu::noinline]] void listWantedOverLines(const Stmt& st, bool onLine = false)
     {
         // an assignment's value read with names told apart, or with calls (as bareThenLate's)
@@ -4478,6 +4507,11 @@ struct TGridCalc::SubRun {
                 called.push_back(x.names.size() + nextCall++);
             } else if (t.kind == GscToken::Name) {
                 if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
+                    return;
+                // a name that is none of the value's names is a call whose list stands below
+                // it: the reader makes it before anything after it can fail
+                if (!isWordOperator(t) && std::none_of(x.names.begin(), x.names.end(),
+                                                       [&](const GscName& nm) { return nm.folded == t.folded; }))
                     return;
                 for (std::size_t i = 0; i < x.names.size(); ++i) {
                     if (x.names[i].folded != t.folded)
@@ -5850,6 +5884,11 @@ struct TGridCalc::SubRun {
             for (int r = p; r < q; r = u.tokenAt(r).end)
                 ++lines;
         }
+        // the symbol found is read: a bad number fails as it is
+        if (t.kind == GscToken::BadNumber) {
+            failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("'%s' は数値ではありません", t.sym));
+            return;
+        }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("%s：関数呼び出しに')'がありません", fn->name));
     }
 
@@ -6384,6 +6423,12 @@ struct TGridCalc::SubRun {
     // line. deeper: the levels the reader stands below this statement's own as it reads them.
     // nowhere, where given, takes a name found nowhere before any such division, which the
     // reader fails at as it reads it.
+    static bool signOrNot(const GscToken& t)
+    {
+        return (t.type == stOperator && t.kind != GscToken::String
+                && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
+            || (t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0);
+    }
     bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines,
                            QString* nowhere = nullptr)
     {
@@ -6423,6 +6468,13 @@ struct TGridCalc::SubRun {
                 return false; // a comment, read as an operand of its own
             const bool op = (t.type == stOperator && t.kind != GscToken::String) || word(t);
             if (op && afterOp)
+                return false;
+            // where an operand is wanted only a sign or "not" may stand: the reader fails at any
+            // other operator before it reads a name after it
+            if (op && !afterOperand && !signOrNot(t))
+                return false;
+            // an empty argument or group ("h(, k)", "h((), k)"): the reader fails otherwise
+            if ((delim(t, ",") || (delim(t, ")") && depth > 0)) && !afterOperand)
                 return false;
             if (afterOperand && t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
                 return false;
@@ -6698,6 +6750,11 @@ struct TGridCalc::SubRun {
                 }
                 return (endsAfterOperand(a) || delim(a, "(")) && groupOrListWanted(depth, name, failure);
             }
+            // where an operand is wanted only a sign or "not" may stand (see argsDivisionFails)
+            if (t.kind != GscToken::LineEnd && !afterOperand && !afterOp && !signOrNot(t)
+                && ((t.type == stOperator && t.kind != GscToken::String) || word(t, "mod") || word(t, "and")
+                    || word(t, "or") || word(t, "xor")))
+                return false;
             // "n / 2", "n / 0": a division by a literal, the token after it on its line. The reader
             // divides once it holds that token, failing at a zero there
             bool division = false;
