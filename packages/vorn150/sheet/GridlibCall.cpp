@@ -862,9 +862,7 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 static int wholeEmptyArgumentOf(const GscExpr& x, std::size_t call)
 {
     const GscCall& c = x.calls[call];
-    // over line ends the reader fails on the line of the symbol after the "()", which the
-    // value's lines do not tell
-    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0)
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2)
         return -1;
     int node = -1;
     for (std::size_t n = 0; n < x.nodes.size() && node < 0; ++n)
@@ -1257,6 +1255,17 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
         if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
+            if (c0.emptyArgOf >= 0 && x.spanLines != 0) {
+                // "h(g(),\r\n…": the reader fails on the line of the "," after the "()", which the
+                // value's lines do not tell
+                readerOnBody();
+                GscUnit& u = unit();
+                const int n = int(text.size());
+                const GscToken* t = c0.end < n ? &u.tokenAt(c0.end) : nullptr;
+                if (t && t->end > c0.end && t->type == stDelimiter && t->kind != GscToken::String
+                    && t->sym == QLatin1String(","))
+                    c0.emptyArgOf = -1;
+            }
             c0.emptyArgLast = c0.emptyArgGroup = false;
             c0.emptyArgCorner = 0;
             c0.emptyArgDivides = GscNode::Lit;

@@ -8307,6 +8307,10 @@ struct TGridCalc::SubRun {
                     r = limitMet(w, s.thenLines, QStringLiteral("エラー：'then'がありません"));
                 break;
             }
+            // a range of a wrong count in the condition fails before the value after the part is
+            // read: which comes first there only the reader knows
+            if (!s.valueAfter.empty() && s.condFails)
+                return -1;
             if (!s.valueAfter.empty()) {
                 if (s.valueOuter)
                     return valueChain(w, s, n); // the value is read after the outermost

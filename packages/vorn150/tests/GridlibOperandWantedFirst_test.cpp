@@ -1,7 +1,8 @@
 // Where the reader fails before it reads a name found nowhere: an operator where a list's
 // operand is wanted (only a sign or "not" may stand there), an empty argument or group in a
 // Sub's list, the symbol after a while's continue read as a bad number, and a Sub's bare name
-// whose list stands below it, made before the name in the list can fail.
+// whose list stands below it, made before the name in the list can fail. Read skipping, an if
+// whose condition holds a range of a wrong count fails at its "]" whatever its part returns.
 #include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,21 @@ TEST(OperandWantedFirst, EmptyArgumentsInASubsList)
             {s[5].c_str(), "2 6 9 13 13 10 11 11", "", wanted, "", wanted},
             {s[6].c_str(), "2 6 9 13 10 11 11", "", wanted, "", wanted},
             {s[7].c_str(), "2 6 9 13 10 11 11", "", wanted, "", wanted},
+    });
+}
+
+TEST(OperandWantedFirst, SkippedIfReturningWithARangeOfAWrongCount)
+{
+    runSweptValueRows({
+            {"if 0 then\r\nif $[1, 2, 3] then return 1\r\nend\r\nc", "2 6 7", "",
+             "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+            {"for i = 1 to 0\r\nif $[1] then return w(1)\r\nnext\r\nc", "2 6 6 6 7", "",
+             "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+            {"if 0 then\r\nif 1 + $[1, 2, 3] then return 1 &\r\nc\r\nend\r\nc", "2 6 7", "",
+             "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+            {"if 1 then\r\nc = 5\r\nelse\r\nif $[] then return 1 else x = 2\r\nend\r\nc", "2 6 7 9", "",
+             "9行目 : エラー：型が合いません", "", "9行目 : エラー：型が合いません"},
+            {"if 0 then\r\nif $[1, 2] then return 1\r\nend\r\nc", "2 6 7 7 7 9", "0|integer", "", "0|integer", ""},
     });
 }
 
