@@ -1643,6 +1643,10 @@ void TGridCalc::noListAfter(int nameEnd, const TSymbol& fn)
 {
     // the reader looks for its "(" in the symbol after the name
     readerOnBody();
+    // the symbol is the reader's own: a range there reads its corners as any expression does,
+    // not as the rest of the computed statement
+    lazyEnd = false;
+    chainsInCalls = false;
     pos = nameEnd;
     getsymbol();
     error(l("%s：関数呼び出しに'('がありません", fn.name));

@@ -5817,9 +5817,10 @@ struct TGridCalc::SubRun {
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure,
                                      st.leadKind == Stmt::Expr ? 2 : 3)) {
             QString nowhere;
-            if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
+            QString wanted;
+            if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere, &wanted)) {
                 name = nowhere;
-                failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
+                failure = !wanted.isEmpty() ? wanted : nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
             } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure,
                                          st.leadKind == Stmt::Expr ? 2 : 3)
                        && !operandCommentFails(st.leadKind, st.at, from, st.leadName, lines, name, failure)) {
@@ -5884,12 +5885,10 @@ struct TGridCalc::SubRun {
             for (int r = p; r < q; r = u.tokenAt(r).end)
                 ++lines;
         }
-        // the symbol found is read: a bad number fails as it is
-        if (t.kind == GscToken::BadNumber) {
-            failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("'%s' は数値ではありません", t.sym));
-            return;
-        }
-        failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(), l("%s：関数呼び出しに')'がありません", fn->name));
+        // a bad number fails as the reader reads it, before the list is looked at
+        failAtOnceAs(st, st.leadKind == Stmt::Return, lines, QString(),
+                     t.kind == GscToken::BadNumber ? l("'%s' は数値ではありません", t.sym)
+                                                   : l("%s：関数呼び出しに')'がありません", fn->name));
     }
 
     // the same past the "," at p of any such list, as a value's index reads it too
@@ -6418,25 +6417,29 @@ struct TGridCalc::SubRun {
             failAtOnce(st, lines, nowhere, nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString());
     }
 
-    // Whether the reader fails at such a division in the arguments of the Sub named lead, first
-    // in the value at p (after the "=" of an assignment), lines below the statement's first
-    // line. deeper: the levels the reader stands below this statement's own as it reads them.
-    // nowhere, where given, takes a name found nowhere before any such division, which the
-    // reader fails at as it reads it.
     static bool signOrNot(const GscToken& t)
     {
         return (t.type == stOperator && t.kind != GscToken::String
                 && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
             || (t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0);
     }
+
+    // Whether the reader fails at such a division in the arguments of the Sub named lead, first
+    // in the value at p (after the "=" of an assignment), lines below the statement's first
+    // line. deeper: the levels the reader stands below this statement's own as it reads them.
+    // nowhere, where given, takes a name found nowhere before any such division, which the
+    // reader fails at as it reads it. wanted, where given, takes the failure where the reader
+    // wants a ")" first: at a "," ending a group's expression, or at a literal or plain name
+    // after a "," it read as an empty operand.
     bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines,
-                           QString* nowhere = nullptr)
+                           QString* nowhere = nullptr, QString* wanted = nullptr)
     {
         const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
         if (!fn || fn->type != symFunction)
             return false;
-        // a Sub taking none is called bare: a return then ends at its name, the list unread
-        if (!fn->text.isEmpty() && c.subDeclOf(*fn)->params.size() <= 1)
+        // a Sub or a built-in taking none is called bare: a return then ends at its name, the
+        // list unread
+        if ((fn->text.isEmpty() ? c.builtinDeclOf(*fn)->params.size() : c.subDeclOf(*fn)->params.size()) <= 1)
             return false;
         GscUnit& u = c.unit();
         const int n = int(c.text.size());
@@ -6473,9 +6476,6 @@ struct TGridCalc::SubRun {
             // other operator before it reads a name after it
             if (op && !afterOperand && !signOrNot(t))
                 return false;
-            // an empty argument or group ("h(, k)", "h((), k)"): the reader fails otherwise
-            if ((delim(t, ",") || (delim(t, ")") && depth > 0)) && !afterOperand)
-                return false;
             if (afterOperand && t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
                 return false;
             if (t.type == stOperator && t.kind != GscToken::String
@@ -6486,6 +6486,37 @@ struct TGridCalc::SubRun {
             const bool operand = !op && !delim(t, ")") && !delim(t, ",");
             if (operand && afterOperand)
                 return false;
+            // "h((1, n)": a "," inside a group ends its expression, the group's ")" wanted there;
+            // "h(1 + , n)", "h((, n)": one where an operand is wanted is read as an empty one, and
+            // a literal or a plain name after it ends the expression. Either way the reader fails
+            // before what follows it
+            if (delim(t, ",") && depth > 0 && afterOperand) {
+                if (!wanted)
+                    return false;
+                *wanted = QStringLiteral("')'がありません");
+                return true;
+            }
+            if (delim(t, ",") && !afterOperand) {
+                int q = t.end, below = 0;
+                for (; q < n && u.tokenAt(q).end > q && u.tokenAt(q).kind == GscToken::LineEnd; ++below)
+                    q = u.tokenAt(q).end;
+                if (!wanted || q >= n || u.tokenAt(q).end <= q)
+                    return false;
+                const GscToken& o = u.tokenAt(q);
+                const bool plain = (o.kind == GscToken::Number && !o.sym.startsWith(QLatin1Char('.')))
+                    || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
+                    || (o.kind == GscToken::Name && o.type == stName && !word(o) && keywordOf(&c, o) == 0
+                        && o.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) != 0
+                        && (o.end >= n || (c.text.at(o.end) != QLatin1Char('(') && c.text.at(o.end) != QLatin1Char('.'))));
+                if (!plain)
+                    return false;
+                lines += below;
+                *wanted = depth > 0 ? QStringLiteral("')'がありません") : l("%s：関数呼び出しに')'がありません", fn->name);
+                return true;
+            }
+            // "h((), n)": a ")" where an operand is wanted is read as one, the group left open
+            if (delim(t, ")") && !afterOperand && (depth > 0 || afterOp))
+                return false;
             afterOp = op;
             afterOperand = !op && !delim(t, "(") && !delim(t, ",");
             if (delim(t, "(")) {
@@ -6495,8 +6526,7 @@ struct TGridCalc::SubRun {
                 if (--depth < 0)
                     return false; // the list's end, nothing in it failing
             } else if (delim(t, ",")) {
-                if (depth == 0)
-                    comparisons = 0;
+                comparisons = 0;
             } else if (t.kind == GscToken::Name) {
                 if (word(t)) {
                     if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
@@ -6875,8 +6905,9 @@ struct TGridCalc::SubRun {
                 // (where an operand is wanted the reader reads the "," as one)
                 if (depth > 0)
                     return operandBefore && groupOrListWanted(depth, name, failure);
-                if (depth == 0 && p == listOpen) {
-                    // an empty first index: the reader wants the ")" at what follows the ","
+                if (depth == 0 && (p == listOpen || !operandBefore)) {
+                    // an empty first index, or a "," read as the operand after an operator
+                    // ("t(1 + ,"): the reader wants the ")" at what follows the ","
                     const int below = afterEmptyFirst(t.end);
                     if (below < 0)
                         return false;
