@@ -1263,8 +1263,23 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                 const int n = int(text.size());
                 const GscToken* t = c0.end < n ? &u.tokenAt(c0.end) : nullptr;
                 if (t && t->end > c0.end && t->type == stDelimiter && t->kind != GscToken::String
-                    && t->sym == QLatin1String(","))
-                    c0.emptyArgOf = -1;
+                    && t->sym == QLatin1String(",")) {
+                    // a line end before the list around it closes
+                    int depth = 0;
+                    for (int p = t->end; p < n;) {
+                        const GscToken& o = u.tokenAt(p);
+                        if (o.end <= p || o.kind == GscToken::LineEnd) {
+                            c0.emptyArgOf = -1;
+                            break;
+                        }
+                        if (o.type == stDelimiter && o.kind != GscToken::String && o.sym == QLatin1String("("))
+                            ++depth;
+                        else if (o.type == stDelimiter && o.kind != GscToken::String && o.sym == QLatin1String(")")
+                                 && --depth < 0)
+                            break;
+                        p = o.end;
+                    }
+                }
             }
             c0.emptyArgLast = c0.emptyArgGroup = false;
             c0.emptyArgCorner = 0;
