@@ -3870,10 +3870,40 @@ bool TGridCalc::compiledSkipValue()
         error(QStringLiteral("'.' は数値ではありません"));
         return true;
     };
+    // "'a' &\r\nc & t()": over line ends with lists in it, read as an assignment's skipped value
+    // is, each list's arguments read and no call made
+    auto listsOverLines = [&]() {
+        GscSkip k;
+        if (!gscParseSpanSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.rangeDepth > 0
+            || k.lines != 0 || k.spanLines == 0 || k.dotFails >= 0 || k.listFails >= 0 || k.openLines >= 0
+            || nesting + std::max(k.nest, k.readerNest) + 2 > kNestLimit || k.endPos <= first.end)
+            return false;
+        for (const GscSkipStep& st : k.steps)
+            if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+                && st.kind != GscSkipStep::NextArg)
+                return false;
+        for (const GscSkipStep& st : k.steps) {
+            if (st.kind == GscSkipStep::Load) {
+                current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+            } else if (st.kind == GscSkipStep::Negate) {
+                current.value *= -1;
+            } else if (st.kind == GscSkipStep::NextArg) {
+                current.clear();
+                current.type = symVariant;
+            } else {
+                ownContext();
+            }
+        }
+        skippedNamesClear(first.end, k.endPos);
+        pos = k.endPos;
+        line += k.spanLines;
+        getsymbol();
+        return true;
+    };
     GscSkip k;
     if (!gscParseSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.lists || k.rangeDepth > 0
         || k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit || k.endPos <= sympos)
-        return chainsBelow() || dotAfterListBelow();
+        return chainsBelow() || dotAfterListBelow() || listsOverLines();
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
             return false;
