@@ -159,10 +159,11 @@ bool openToken(const GscToken& t)
     if (!skip && SDEBUG != 4 && symtype == symCommand && symIs("if") && !operandReady && !lazyEnd) {
         // "if i = 2 then return g(i) &\r\nc & t()", or a block whose part that return leads (a
         // loop's pass hands it over as its own statement): the condition plain variables and
-        // literals alone, the returned value one noneValue takes. Read as the reader's runif
-        // reads it: the condition, the return's word and its value each a level deeper; the
-        // condition false, the word alone is read skipping and the value is the next statement
-        // (in a block, of the part). The rest of a block's parts are statements of their own.
+        // literals alone, or a name alone, the returned value one noneValue takes. Read as the
+        // reader's runif reads it: the condition, the return's word and its value each a level
+        // deeper; the condition false, the word alone is read skipping and the value is the next
+        // statement (in a block, of the part). The rest of a block's parts are statements of
+        // their own.
         GscUnit& u = unit();
         const int n = int(text.size());
         if (sympos < 0 || sympos >= n || pos >= n || pos != u.tokenAt(sympos).end || nextreturn())
@@ -175,23 +176,30 @@ bool openToken(const GscToken& t)
         if (c0.end <= pos || !plainToken(c0))
             return false;
         // a variable alone before the "then" is no value parsed: the reader loads its entry, the
-        // condition that entry's number
+        // condition that entry's number; a Sub of the script's taking none is called by its name,
+        // as in any value; a name found nowhere fails as it is read
         TSymbol* lone = nullptr;
+        bool loneSub = false, nowhere = false;
         if (c0.kind == GscToken::Name && c0.type == stName && keywordOf(this, c0) == 0 && c0.end < n
             && gscode::wordIs(u.tokenAt(c0.end), "then")) {
             lone = getvarFolded(c0.sym, c0.folded, -1);
-            if (!lone || lone->type != symVariable || gridProps.contains(lone) || lone->valtype == symItem
-                || lone->valtype == symCellInfo || lone->valtype == symStrings || (lone->valtype & symArray)
-                || nesting + 2 > kNestLimit)
+            nowhere = !lone;
+            loneSub = lone && lone->type == symFunction && !lone->text.isEmpty() && subDeclOf(*lone)->params.size() <= 1;
+            if (loneSub)
+                lone = nullptr;
+            if (nesting + 2 > kNestLimit
+                || (lone && (lone->type != symVariable || gridProps.contains(lone) || lone->valtype == symItem
+                             || lone->valtype == symCellInfo || lone->valtype == symStrings || (lone->valtype & symArray))))
                 return false;
         }
-        GscExpr* cx = lone ? nullptr : compiledExprWithRanges(pos);
-        if (!lone
+        const bool named = lone || loneSub || nowhere;
+        GscExpr* cx = named ? nullptr : compiledExprWithRanges(pos);
+        if (!named
             && (!cx || !cx->ranges.empty() || !cx->calls.empty() || !cx->chains.empty() || !cx->bare.empty()
                 || cx->spanLines != 0 || cx->dotLines != 0 || cx->emptyName >= 0 || cx->endPos >= n
                 || nesting + 1 + cx->nest > kNestLimit))
             return false;
-        const int thenAt = lone ? c0.end : cx->endPos;
+        const int thenAt = named ? c0.end : cx->endPos;
         const GscToken& th = u.tokenAt(thenAt);
         if (th.end <= thenAt || !gscode::wordIs(th, "then") || keywordOf(this, th) != symCommand || th.end >= n)
             return false;
@@ -229,7 +237,7 @@ bool openToken(const GscToken& t)
         } held{*this, pos, sympos, nesting, symbol, symtype, literal, symvalue};
         const int atLine = line;
         getsymbol();
-        const bool condFirst = lone ? gettype(symtype) == stName && symbol == c0.sym && pos == c0.end
+        const bool condFirst = named ? gettype(symtype) == stName && symbol == c0.sym && pos == c0.end
                                     : symtype == cx->firstType && pos == cx->firstEnd;
         held.back();
         if (!condFirst || line != atLine)
@@ -258,6 +266,8 @@ bool openToken(const GscToken& t)
         const TSymbol saved = current;
         getsymbol();
         bool computed, cond;
+        if (nowhere)
+            undefinedName(c0.sym);
         if (lone) {
             // read in the script's own context, the entry resolved; the value loaded is dropped
             // with the if's
