@@ -987,6 +987,8 @@ bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
 // The same where each division stands inside a call's list on one line, the symbol after its
 // divisor read there too: computed with the call's arguments, on the call's line.
 bool gscParseSpanListDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with divisions anywhere, each computed where the reader computes it (divBack).
+bool gscParseSpanCallDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A value over line ends whose last operand down its right-hand spine is a name with its lists
 // ending the last line or open there ("g(1) &\r\nc & t()"): a Sub taking none is called by
 // its name, the "(" ending the value.
