@@ -2552,7 +2552,7 @@ bool gscParseSpanCallDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
             return false;
         }
     gscCallLines(x, 0);
-    if (!heldDivisionLines(x, divs) || x.divBack.empty()) {
+    if (!heldDivisionLines(x, divs)) {
         x.ok = false;
         return false;
     }
