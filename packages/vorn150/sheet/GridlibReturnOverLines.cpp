@@ -11,7 +11,9 @@
 
 #include "vorn150/Vorndefp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -104,20 +106,48 @@ bool openToken(const GscToken& t)
             return false;
         GscEntryBuffer buf(x.names.size() + x.calls.size());
         TSymbol** ents = buf.data();
-        if (!bindNamesAfterFile(x, ents) || !bindCalls(x, ents + x.names.size()))
+        // a name found nowhere (not the last, whose lists follow it) fails where it is read
+        bool nowhere = false;
+        if (!bindNamesAfterFile(x, ents)) {
+            gscode::FlagFor items(bareItems, true);
+            for (std::size_t i = 0; i < x.names.size(); ++i) {
+                TSymbol* e = bindName(x.names[i]);
+                if (!e)
+                    e = bindBare(x, i);
+                if (!e) {
+                    if (int(i) == x.emptyName || getvarFolded(x.names[i].name, x.names[i].folded, -1))
+                        return false;
+                    e = &unboundEntry;
+                    nowhere = true;
+                }
+                ents[i] = e;
+            }
+            if (!nowhere)
+                return false;
+        }
+        if (!bindCalls(x, ents + x.names.size()))
             return false;
         auto subTakingNone = [this](const TSymbol* e) {
             return e->type == symFunction && !e->text.isEmpty() && subDeclOf(*e)->params.size() <= 1;
         };
+        auto plainVariable = [this](const TSymbol* e) {
+            return e->type == symVariable && !gridProps.contains(e) && e->valtype != symItem && e->valtype != symCellInfo
+                && e->valtype != symStrings;
+        };
+        // the last name a plain variable that is no text nor array: its "(" fails at once
+        bool notArray = false;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const TSymbol* e = ents[i];
-            if (!e || e == &unboundEntry)
+            if (!e || (e == &unboundEntry && !nowhere))
                 return false;
+            if (e == &unboundEntry)
+                continue;
             if (int(i) == x.emptyName || e->type == symFunction) {
-                if (!subTakingNone(e))
+                if (int(i) == x.emptyName && plainVariable(e) && e->valtype != symString && !(e->valtype & symArray))
+                    notArray = true;
+                else if (!subTakingNone(e))
                     return false;
-            } else if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
-                       || e->valtype == symCellInfo || e->valtype == symStrings) {
+            } else if (!plainVariable(e)) {
                 return false;
             }
         }
@@ -128,6 +158,54 @@ bool openToken(const GscToken& t)
                 || (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() : subDeclOf(*e)->params.size()) <= 1)
                 return false;
         }
+        // failing so: what is read before the name is computed first, each call on its own
+        // line; nothing else there may fail (a division would on its own line)
+        int failRef = -1, failLines = 0;
+        std::vector<int> lefts;
+        if (nowhere || notArray) {
+            if (std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& nd) {
+                    return nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod;
+                }))
+                return false;
+            // the first name found nowhere, outside any list or group (the first read); else
+            // the last name, down the value's right-hand spine
+            int lines = 0, depth = 0;
+            for (int p = first; nowhere && p < x.endPos && failRef < 0;) {
+                const GscToken& t = u.tokenAt(p);
+                if (t.end <= p)
+                    return false;
+                if (t.kind == GscToken::LineEnd) {
+                    ++lines;
+                } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                    ++depth;
+                } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                    --depth;
+                } else if (t.kind == GscToken::Name) {
+                    for (std::size_t i = 0; i < x.names.size(); ++i)
+                        if (x.names[i].folded == t.folded && ents[i] == &unboundEntry) {
+                            if (depth != 0)
+                                return false;
+                            failRef = int(i);
+                            failLines = lines;
+                            break;
+                        }
+                }
+                p = t.end;
+            }
+            if (nowhere) {
+                if (failRef < 0 || !gscLeftsBefore(x, x.root, failRef, lefts))
+                    return false;
+            } else {
+                for (int i = x.root; i >= 0 && x.nodes[std::size_t(i)].op != GscNode::Var;) {
+                    const GscNode& nd = x.nodes[std::size_t(i)];
+                    if (nd.op != GscNode::Neg)
+                        lefts.push_back(nd.a);
+                    i = nd.op == GscNode::Neg ? nd.a : nd.b;
+                }
+                failRef = x.emptyName;
+                failLines = x.bare[std::size_t(x.emptyName)].lineAt;
+            }
+        }
         if (!run)
             return true;
         gscode::FlagFor among(chainsInCalls);
@@ -135,6 +213,23 @@ bool openToken(const GscToken& t)
         depthShift = 0;
         leadShift = named;
         callsRead = true;
+        if (failRef >= 0) {
+            const int atLine = line;
+            line += x.spanLines;
+            for (const int at : lefts)
+                evalNode(x, at, ents, x.literals.data());
+            leadShift = false;
+            callsRead = false;
+            line = atLine + failLines;
+            if (ents[failRef] == &unboundEntry)
+                undefinedName(x.names[std::size_t(failRef)].name);
+            TSymbol* e = ents[failRef];
+            ownContext();
+            resolved = e;
+            loadsym(e);
+            current.index = -1;
+            error(QStringLiteral("配列ではありません"));
+        }
         // computed on its last line, each call going back to its own
         line += x.spanLines;
         GscValue v = evalNode(x, x.root, ents, x.literals.data());

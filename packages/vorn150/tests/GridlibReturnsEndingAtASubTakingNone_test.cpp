@@ -108,6 +108,39 @@ TEST(ReturnsEndingAtASubTakingNone, WhatFails)
     });
 }
 
+// the first name found nowhere fails where it is read, on the calls' line or below them, once
+// the calls and bare Subs before it have run (a Sub whose header stands below among them); a
+// variable last with its list is no array there, read before it as a value (a loop's own)
+TEST(ReturnsEndingAtASubTakingNone, FailingAtAName)
+{
+    runRows({
+        {"return g(1) & nope &\r\nc & t()",
+         "", "23行目 : エラー：nope は未定義です", "", "23行目 : エラー：nope は未定義です",
+         "", "23行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9"},
+        {"return h &\r\ng(2) + nope * t()",
+         "", "24行目 : エラー：nope は未定義です", "", "24行目 : エラー：nope は未定義です",
+         "", "24行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 4 5 5 8 9 9"},
+        {"return m &\r\nm()",
+         "", "24行目 : 配列ではありません", "", "24行目 : 配列ではありません",
+         "", "24行目 : 配列ではありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) &\r\nc & i()\r\nnext\r\nc",
+         "", "25行目 : 配列ではありません", "", "25行目 : 配列ではありません",
+         "", "25行目 : 配列ではありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 24 8 9 9"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\n\r\nreturn g(i) &\r\nnope & t()\r\nend\r\nnext\r\nc",
+         "", "27行目 : エラー：nope は未定義です", "", "27行目 : エラー：nope は未定義です",
+         "", "27行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 26 26 29 24 26 26 8 9 9"},
+        {"return g(1) &\r\nlater & t()\r\nsub later()\r\nreturn 1\r\nend sub",
+         "", "24行目 : エラー：later は未定義です", "", "24行目 : エラー：later は未定義です",
+         "", "24行目 : エラー：later は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9"},
+    });
+}
+
 // read skipped (a block not run, a pass that skips it, a Sub never called) the return is only
 // passed over
 TEST(ReturnsEndingAtASubTakingNone, ReadSkipped)
