@@ -3814,14 +3814,18 @@ bool TGridCalc::compiledSkipValue()
 {
     // a statement led by a number or a string read skipping (the value a skipped "return" leaves
     // to be read as its own statement): read as an assignment's value is, its literals left held,
-    // its names leaving nothing resolved. Calls, members, ranges and anything over a line end, or
-    // near the nesting limit, are the reader's, but for members read after the last line end.
-    if (!skip || operandReady || sympos < 0 || sympos >= text.size() || symtype == symRange
-        || gettype(symtype) != stValue)
+    // its names leaving nothing resolved. Over line ends its lists are read, no call made (a
+    // statement led by a group so too); members, ranges, lists crossing line ends, or the
+    // nesting limit near, are the reader's, but for members read after the last line end.
+    if (!skip || operandReady || sympos < 0 || sympos >= text.size() || symtype == symRange)
         return false;
     GscUnit& u = unit();
     const GscToken& first = u.tokenAt(sympos);
-    if (pos != first.end || (first.kind != GscToken::Number && first.kind != GscToken::String))
+    // "(\r\n1)", what a return's value ending at a Sub taking none leaves: led by a group, read
+    // over the line ends so too
+    const bool group = first.kind != GscToken::String && first.type == stDelimiter && first.sym == QLatin1String("(");
+    if ((!group && gettype(symtype) != stValue) || pos != first.end
+        || (!group && first.kind != GscToken::Number && first.kind != GscToken::String))
         return false;
     auto chainsBelow = [&]() {
         // "1 +\r\nSELF.ROWCOUNT": over line ends, its chains read after the last one with their
@@ -3900,6 +3904,8 @@ bool TGridCalc::compiledSkipValue()
         getsymbol();
         return true;
     };
+    if (group)
+        return listsOverLines();
     GscSkip k;
     if (!gscParseSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.lists || k.rangeDepth > 0
         || k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit || k.endPos <= sympos)

@@ -141,6 +141,27 @@ TEST(ReturnsEndingAtASubTakingNone, FailingAtAName)
     });
 }
 
+// the list left after the Sub's name, a group going on over line ends: read skipping once the
+// return has run in a loop, and in a block never run, its names never called; on a pass whose
+// if is false it is a statement of its own and runs
+TEST(ReturnsEndingAtASubTakingNone, GroupLeftOverLines)
+{
+    runRows({
+        {"for i = 1 to 2\r\nreturn g(i) & t(\r\nh)\r\nnext\r\nc",
+         "54|string", "", "54|string", "",
+         "54|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 8 9 9 15 15 24"},
+        {"if 0 then\r\n(\r\ng(1) & h)\r\nend\r\nc",
+         "0|integer", "", "0|integer", "",
+         "0|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 27"},
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = n then return g(i) & t(\r\n(1 +\r\n2))\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(2) & c",
+         "", "8行目 : エラー：c は未定義です", "", "8行目 : エラー：c は未定義です",
+         "1042|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 31 24 24 24 25 25 25 8"},
+    });
+}
+
 // read skipped (a block not run, a pass that skips it, a Sub never called) the return is only
 // passed over
 TEST(ReturnsEndingAtASubTakingNone, ReadSkipped)
