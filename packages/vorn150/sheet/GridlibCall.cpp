@@ -3925,6 +3925,44 @@ bool TGridCalc::compiledSkipValue()
     return true;
 }
 
+bool TGridCalc::compiledHeldGroupOverLines()
+{
+    // "(\r\ni)", the list a value ending at a Sub taking none leaves, run as a statement: a
+    // group going on over line ends whose value is a variable's own, its entry held with the
+    // number computed; nothing before its last line end can fail (gscParseSpanExpr)
+    if (skip || operandReady || lazyEnd || SDEBUG == 4 || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const GscToken& first = u.tokenAt(sympos);
+    if (first.kind == GscToken::String || first.type != stDelimiter || first.sym != QLatin1String("(") || pos != first.end)
+        return false;
+    const std::shared_ptr<GscExpr> keep = parsedSlot(u.heldSpanExprs[sympos], keywordStamp, [&](GscExpr& y) {
+        return gscParseSpanHeldExpr(u, sympos, &TGridCalc::keywordOf, this, y);
+    });
+    GscExpr& x = *keep;
+    // the statement's expression a level deeper
+    if (!x.ok || x.names.empty() || symtype != x.firstType || pos != x.firstEnd || nesting + 1 + x.nest > kNestLimit)
+        return false;
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesWithItems(x, ents))
+        return false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        const TSymbol* e = ents[i];
+        if (!e || e == &unboundEntry || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+            || e->valtype == symCellInfo || e->valtype == symStrings || (e->valtype & symArray))
+            return false;
+    }
+    GscDeeper nest(nesting);
+    ownContext();
+    resolved = ents[x.names.size() - 1];
+    memberBase = nesting;
+    line += x.spanLines;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
 void TGridCalc::skippedNamesClear(int from, int end)
 {
     GscUnit& u = unit();

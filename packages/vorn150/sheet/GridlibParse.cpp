@@ -2078,6 +2078,16 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return false;
 }
 
+bool gscParseSpanHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, true, false, false, false,
+                        false, false, false, false, false, nullptr, false, false, false, false, nullptr, true)
+        && x.spanLines > 0 && x.calls.empty() && x.chains.empty() && x.ranges.empty())
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0

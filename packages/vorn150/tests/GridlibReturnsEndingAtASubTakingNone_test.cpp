@@ -143,10 +143,23 @@ TEST(ReturnsEndingAtASubTakingNone, FailingAtAName)
 
 // the list left after the Sub's name, a group going on over line ends: read skipping once the
 // return has run in a loop, and in a block never run, its names never called; on a pass whose
-// if is false it is a statement of its own and runs
+// if is false, or after a value that is a statement of its own, it runs, a variable alone in it
+// leaving its entry (the script's value, of its type)
 TEST(ReturnsEndingAtASubTakingNone, GroupLeftOverLines)
 {
     runRows({
+        {"i = 2.5\r\ng(1) &\r\nt(\r\ni)",
+         "2.5|double", "", "2.5|double", "",
+         "2.5|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 8 9 9 15 15 25"},
+        {"s = 'ab'\r\ng(1) &\r\nt(\r\n((s)))",
+         "ab|string", "", "ab|string", "",
+         "ab|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 8 9 9 15 15 25"},
+        {"sub f(i As Variant)\r\ng(1) &\r\nt(\r\ni and\r\nm)\r\nreturn i\r\nend sub\r\nf(6)",
+         "", "8行目 : エラー：c は未定義です", "", "8行目 : エラー：c は未定義です",
+         "6|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 30 24 8"},
         {"for i = 1 to 2\r\nreturn g(i) & t(\r\nh)\r\nnext\r\nc",
          "54|string", "", "54|string", "",
          "54|string", "", "", "3行目 : Sub：h は定義済です ",
