@@ -322,6 +322,7 @@ private:
     bool readsPlainlyWithProps(const GscExpr& x); // the same, grid properties read by name among its names
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledCommentHeldValue(); // compiledExpression's form whose and keeps a comment's entry
+    bool compiledHeldGroupOverLines(); // "(\r\ni)" as a statement: the variable's entry held
     void commentHeldNowhere(const GscExpr& x); // its first name found nowhere: fails there
     bool compiledAssign();
     bool compiledAssignBeforeRange();

@@ -3844,14 +3844,18 @@ bool TGridCalc::compiledSkipValue()
 {
     // a statement led by a number or a string read skipping (the value a skipped "return" leaves
     // to be read as its own statement): read as an assignment's value is, its literals left held,
-    // its names leaving nothing resolved. Calls, members, ranges and anything over a line end, or
-    // near the nesting limit, are the reader's, but for members read after the last line end.
-    if (!skip || operandReady || sympos < 0 || sympos >= text.size() || symtype == symRange
-        || gettype(symtype) != stValue)
+    // its names leaving nothing resolved. Over line ends its lists are read, no call made (a
+    // statement led by a group so too); members, ranges, lists crossing line ends, or the
+    // nesting limit near, are the reader's, but for members read after the last line end.
+    if (!skip || operandReady || sympos < 0 || sympos >= text.size() || symtype == symRange)
         return false;
     GscUnit& u = unit();
     const GscToken& first = u.tokenAt(sympos);
-    if (pos != first.end || (first.kind != GscToken::Number && first.kind != GscToken::String))
+    // "(\r\n1)", what a return's value ending at a Sub taking none leaves: led by a group, read
+    // over the line ends so too
+    const bool group = first.kind != GscToken::String && first.type == stDelimiter && first.sym == QLatin1String("(");
+    if ((!group && gettype(symtype) != stValue) || pos != first.end
+        || (!group && first.kind != GscToken::Number && first.kind != GscToken::String))
         return false;
     auto chainsBelow = [&]() {
         // "1 +\r\nSELF.ROWCOUNT": over line ends, its chains read after the last one with their
@@ -3900,10 +3904,42 @@ bool TGridCalc::compiledSkipValue()
         error(QStringLiteral("'.' は数値ではありません"));
         return true;
     };
+    // "'a' &\r\nc & t()": over line ends with lists in it, read as an assignment's skipped value
+    // is, each list's arguments read and no call made
+    auto listsOverLines = [&]() {
+        GscSkip k;
+        if (!gscParseSpanSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.rangeDepth > 0
+            || k.lines != 0 || k.spanLines == 0 || k.dotFails >= 0 || k.listFails >= 0 || k.openLines >= 0
+            || nesting + std::max(k.nest, k.readerNest) + 2 > kNestLimit || k.endPos <= first.end)
+            return false;
+        for (const GscSkipStep& st : k.steps)
+            if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+                && st.kind != GscSkipStep::NextArg)
+                return false;
+        for (const GscSkipStep& st : k.steps) {
+            if (st.kind == GscSkipStep::Load) {
+                current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+            } else if (st.kind == GscSkipStep::Negate) {
+                current.value *= -1;
+            } else if (st.kind == GscSkipStep::NextArg) {
+                current.clear();
+                current.type = symVariant;
+            } else {
+                ownContext();
+            }
+        }
+        skippedNamesClear(first.end, k.endPos);
+        pos = k.endPos;
+        line += k.spanLines;
+        getsymbol();
+        return true;
+    };
+    if (group)
+        return listsOverLines();
     GscSkip k;
     if (!gscParseSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.lists || k.rangeDepth > 0
         || k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit || k.endPos <= sympos)
-        return chainsBelow() || dotAfterListBelow();
+        return chainsBelow() || dotAfterListBelow() || listsOverLines();
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
             return false;
@@ -3916,6 +3952,44 @@ bool TGridCalc::compiledSkipValue()
     skippedNamesClear(first.end, k.endPos);
     pos = k.endPos;
     getsymbol();
+    return true;
+}
+
+bool TGridCalc::compiledHeldGroupOverLines()
+{
+    // "(\r\ni)", the list a value ending at a Sub taking none leaves, run as a statement: a
+    // group going on over line ends whose value is a variable's own, its entry held with the
+    // number computed; nothing before its last line end can fail (gscParseSpanExpr)
+    if (skip || operandReady || lazyEnd || SDEBUG == 4 || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const GscToken& first = u.tokenAt(sympos);
+    if (first.kind == GscToken::String || first.type != stDelimiter || first.sym != QLatin1String("(") || pos != first.end)
+        return false;
+    const std::shared_ptr<GscExpr> keep = parsedSlot(u.heldSpanExprs[sympos], keywordStamp, [&](GscExpr& y) {
+        return gscParseSpanHeldExpr(u, sympos, &TGridCalc::keywordOf, this, y);
+    });
+    GscExpr& x = *keep;
+    // the statement's expression a level deeper
+    if (!x.ok || x.names.empty() || symtype != x.firstType || pos != x.firstEnd || nesting + 1 + x.nest > kNestLimit)
+        return false;
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesWithItems(x, ents))
+        return false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        const TSymbol* e = ents[i];
+        if (!e || e == &unboundEntry || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+            || e->valtype == symCellInfo || e->valtype == symStrings || (e->valtype & symArray))
+            return false;
+    }
+    GscDeeper nest(nesting);
+    ownContext();
+    resolved = ents[x.names.size() - 1];
+    memberBase = nesting;
+    line += x.spanLines;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    leaveValue(x, x.root, ents, std::move(v));
     return true;
 }
 

@@ -604,6 +604,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> takingNoneExprs;
     // And by gscParseSpanCallsToNoneExpr (GridlibReturnOverLines.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> callsToNoneExprs;
+    // Values led by a group over line ends that may stay a variable's, by the "(" (gscParseSpanHeldExpr).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> heldSpanExprs;
     // gscDotAfterListBelow's reading from a position: the line ends it crosses (-1: not that
     // form) and the levels it needs, for the keywords it was read with
     struct DotBelow {
@@ -943,6 +945,8 @@ bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o);
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same whose value may stay a variable's own ("(\r\ni)").
+bool gscParseSpanHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // read across line ends from a range held first: that range alone, no calls, no chains
 bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 bool gscParseSpanRangesExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
@@ -987,6 +991,8 @@ bool gscParseSpanArgsListedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
 // The same where each division stands inside a call's list on one line, the symbol after its
 // divisor read there too: computed with the call's arguments, on the call's line.
 bool gscParseSpanListDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with divisions anywhere, each computed where the reader computes it (divBack).
+bool gscParseSpanCallDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A value over line ends whose last operand down its right-hand spine is a name with its lists
 // ending the last line or open there ("g(1) &\r\nc & t()"): a Sub taking none is called by
 // its name, the "(" ending the value.

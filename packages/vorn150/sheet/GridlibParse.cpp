@@ -2078,6 +2078,16 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return false;
 }
 
+bool gscParseSpanHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, true, false, false, false,
+                        false, false, false, false, false, nullptr, false, false, false, false, nullptr, true)
+        && x.spanLines > 0 && x.calls.empty() && x.chains.empty() && x.ranges.empty())
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
@@ -2531,6 +2541,31 @@ bool gscParseSpanListDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
     gscCallLines(x, 0);
     // none counts back from the line its call is computed on (see heldDivisionLines)
     x.divBack.assign(x.nodes.size(), 0);
+    return true;
+}
+
+bool gscParseSpanCallDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "return g(1) / 0 +\r\nh": divisions anywhere among the calls, each computed on the line
+    // of the symbol after its divisor, counted back from the line its node runs on (divBack)
+    std::vector<std::pair<int, int>> divs;
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true, false, false, false,
+                          false, false, false, false, false, nullptr, false, false, false, false, &divs)
+          && x.spanLines > 0 && !divs.empty() && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
+        x.ok = false;
+        return false;
+    }
+    for (const GscCall& cl : x.calls)
+        if (cl.lineAt < 0 || cl.listed || cl.listBelow || cl.lineAt > x.spanLines) {
+            x.ok = false;
+            return false;
+        }
+    gscCallLines(x, 0);
+    if (!heldDivisionLines(x, divs)) {
+        x.ok = false;
+        return false;
+    }
     return true;
 }
 

@@ -11,7 +11,9 @@
 
 #include "vorn150/Vorndefp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -104,20 +106,48 @@ bool openToken(const GscToken& t)
             return false;
         GscEntryBuffer buf(x.names.size() + x.calls.size());
         TSymbol** ents = buf.data();
-        if (!bindNamesAfterFile(x, ents) || !bindCalls(x, ents + x.names.size()))
+        // a name found nowhere (not the last, whose lists follow it) fails where it is read
+        bool nowhere = false;
+        if (!bindNamesAfterFile(x, ents)) {
+            gscode::FlagFor items(bareItems, true);
+            for (std::size_t i = 0; i < x.names.size(); ++i) {
+                TSymbol* e = bindName(x.names[i]);
+                if (!e)
+                    e = bindBare(x, i);
+                if (!e) {
+                    if (int(i) == x.emptyName || getvarFolded(x.names[i].name, x.names[i].folded, -1))
+                        return false;
+                    e = &unboundEntry;
+                    nowhere = true;
+                }
+                ents[i] = e;
+            }
+            if (!nowhere)
+                return false;
+        }
+        if (!bindCalls(x, ents + x.names.size()))
             return false;
         auto subTakingNone = [this](const TSymbol* e) {
             return e->type == symFunction && !e->text.isEmpty() && subDeclOf(*e)->params.size() <= 1;
         };
+        auto plainVariable = [this](const TSymbol* e) {
+            return e->type == symVariable && !gridProps.contains(e) && e->valtype != symItem && e->valtype != symCellInfo
+                && e->valtype != symStrings;
+        };
+        // the last name a plain variable that is no text nor array: its "(" fails at once
+        bool notArray = false;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const TSymbol* e = ents[i];
-            if (!e || e == &unboundEntry)
+            if (!e || (e == &unboundEntry && !nowhere))
                 return false;
+            if (e == &unboundEntry)
+                continue;
             if (int(i) == x.emptyName || e->type == symFunction) {
-                if (!subTakingNone(e))
+                if (int(i) == x.emptyName && plainVariable(e) && e->valtype != symString && !(e->valtype & symArray))
+                    notArray = true;
+                else if (!subTakingNone(e))
                     return false;
-            } else if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
-                       || e->valtype == symCellInfo || e->valtype == symStrings) {
+            } else if (!plainVariable(e)) {
                 return false;
             }
         }
@@ -128,6 +158,54 @@ bool openToken(const GscToken& t)
                 || (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() : subDeclOf(*e)->params.size()) <= 1)
                 return false;
         }
+        // failing so: what is read before the name is computed first, each call on its own
+        // line; nothing else there may fail (a division would on its own line)
+        int failRef = -1, failLines = 0;
+        std::vector<int> lefts;
+        if (nowhere || notArray) {
+            if (std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& nd) {
+                    return nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod;
+                }))
+                return false;
+            // the first name found nowhere, outside any list or group (the first read); else
+            // the last name, down the value's right-hand spine
+            int lines = 0, depth = 0;
+            for (int p = first; nowhere && p < x.endPos && failRef < 0;) {
+                const GscToken& t = u.tokenAt(p);
+                if (t.end <= p)
+                    return false;
+                if (t.kind == GscToken::LineEnd) {
+                    ++lines;
+                } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                    ++depth;
+                } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                    --depth;
+                } else if (t.kind == GscToken::Name) {
+                    for (std::size_t i = 0; i < x.names.size(); ++i)
+                        if (x.names[i].folded == t.folded && ents[i] == &unboundEntry) {
+                            if (depth != 0)
+                                return false;
+                            failRef = int(i);
+                            failLines = lines;
+                            break;
+                        }
+                }
+                p = t.end;
+            }
+            if (nowhere) {
+                if (failRef < 0 || !gscLeftsBefore(x, x.root, failRef, lefts))
+                    return false;
+            } else {
+                for (int i = x.root; i >= 0 && x.nodes[std::size_t(i)].op != GscNode::Var;) {
+                    const GscNode& nd = x.nodes[std::size_t(i)];
+                    if (nd.op != GscNode::Neg)
+                        lefts.push_back(nd.a);
+                    i = nd.op == GscNode::Neg ? nd.a : nd.b;
+                }
+                failRef = x.emptyName;
+                failLines = x.bare[std::size_t(x.emptyName)].lineAt;
+            }
+        }
         if (!run)
             return true;
         gscode::FlagFor among(chainsInCalls);
@@ -135,6 +213,23 @@ bool openToken(const GscToken& t)
         depthShift = 0;
         leadShift = named;
         callsRead = true;
+        if (failRef >= 0) {
+            const int atLine = line;
+            line += x.spanLines;
+            for (const int at : lefts)
+                evalNode(x, at, ents, x.literals.data());
+            leadShift = false;
+            callsRead = false;
+            line = atLine + failLines;
+            if (ents[failRef] == &unboundEntry)
+                undefinedName(x.names[std::size_t(failRef)].name);
+            TSymbol* e = ents[failRef];
+            ownContext();
+            resolved = e;
+            loadsym(e);
+            current.index = -1;
+            error(QStringLiteral("配列ではありません"));
+        }
         // computed on its last line, each call going back to its own
         line += x.spanLines;
         GscValue v = evalNode(x, x.root, ents, x.literals.data());
@@ -159,10 +254,11 @@ bool openToken(const GscToken& t)
     if (!skip && SDEBUG != 4 && symtype == symCommand && symIs("if") && !operandReady && !lazyEnd) {
         // "if i = 2 then return g(i) &\r\nc & t()", or a block whose part that return leads (a
         // loop's pass hands it over as its own statement): the condition plain variables and
-        // literals alone, the returned value one noneValue takes. Read as the reader's runif
-        // reads it: the condition, the return's word and its value each a level deeper; the
-        // condition false, the word alone is read skipping and the value is the next statement
-        // (in a block, of the part). The rest of a block's parts are statements of their own.
+        // literals alone, or a name alone, the returned value one noneValue takes. Read as the
+        // reader's runif reads it: the condition, the return's word and its value each a level
+        // deeper; the condition false, the word alone is read skipping and the value is the next
+        // statement (in a block, of the part). The rest of a block's parts are statements of
+        // their own.
         GscUnit& u = unit();
         const int n = int(text.size());
         if (sympos < 0 || sympos >= n || pos >= n || pos != u.tokenAt(sympos).end || nextreturn())
@@ -175,23 +271,30 @@ bool openToken(const GscToken& t)
         if (c0.end <= pos || !plainToken(c0))
             return false;
         // a variable alone before the "then" is no value parsed: the reader loads its entry, the
-        // condition that entry's number
+        // condition that entry's number; a Sub of the script's taking none is called by its name,
+        // as in any value; a name found nowhere fails as it is read
         TSymbol* lone = nullptr;
+        bool loneSub = false, nowhere = false;
         if (c0.kind == GscToken::Name && c0.type == stName && keywordOf(this, c0) == 0 && c0.end < n
             && gscode::wordIs(u.tokenAt(c0.end), "then")) {
             lone = getvarFolded(c0.sym, c0.folded, -1);
-            if (!lone || lone->type != symVariable || gridProps.contains(lone) || lone->valtype == symItem
-                || lone->valtype == symCellInfo || lone->valtype == symStrings || (lone->valtype & symArray)
-                || nesting + 2 > kNestLimit)
+            nowhere = !lone;
+            loneSub = lone && lone->type == symFunction && !lone->text.isEmpty() && subDeclOf(*lone)->params.size() <= 1;
+            if (loneSub)
+                lone = nullptr;
+            if (nesting + 2 > kNestLimit
+                || (lone && (lone->type != symVariable || gridProps.contains(lone) || lone->valtype == symItem
+                             || lone->valtype == symCellInfo || lone->valtype == symStrings || (lone->valtype & symArray))))
                 return false;
         }
-        GscExpr* cx = lone ? nullptr : compiledExprWithRanges(pos);
-        if (!lone
+        const bool named = lone || loneSub || nowhere;
+        GscExpr* cx = named ? nullptr : compiledExprWithRanges(pos);
+        if (!named
             && (!cx || !cx->ranges.empty() || !cx->calls.empty() || !cx->chains.empty() || !cx->bare.empty()
                 || cx->spanLines != 0 || cx->dotLines != 0 || cx->emptyName >= 0 || cx->endPos >= n
                 || nesting + 1 + cx->nest > kNestLimit))
             return false;
-        const int thenAt = lone ? c0.end : cx->endPos;
+        const int thenAt = named ? c0.end : cx->endPos;
         const GscToken& th = u.tokenAt(thenAt);
         if (th.end <= thenAt || !gscode::wordIs(th, "then") || keywordOf(this, th) != symCommand || th.end >= n)
             return false;
@@ -229,7 +332,7 @@ bool openToken(const GscToken& t)
         } held{*this, pos, sympos, nesting, symbol, symtype, literal, symvalue};
         const int atLine = line;
         getsymbol();
-        const bool condFirst = lone ? gettype(symtype) == stName && symbol == c0.sym && pos == c0.end
+        const bool condFirst = named ? gettype(symtype) == stName && symbol == c0.sym && pos == c0.end
                                     : symtype == cx->firstType && pos == cx->firstEnd;
         held.back();
         if (!condFirst || line != atLine)
@@ -258,6 +361,8 @@ bool openToken(const GscToken& t)
         const TSymbol saved = current;
         getsymbol();
         bool computed, cond;
+        if (nowhere)
+            undefinedName(c0.sym);
         if (lone) {
             // read in the script's own context, the entry resolved; the value loaded is dropped
             // with the if's

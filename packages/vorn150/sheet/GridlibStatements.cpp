@@ -1208,7 +1208,7 @@ void TGridCalc::statement()
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord() || compiledHashHeld()
                    || compiledSkippedIfContinue() || (symtype == stVariant && compiledListStatement())
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
-                   || compiledReturnOverLines()
+                   || compiledReturnOverLines() || compiledHeldGroupOverLines()
                    || (!operandReady && gettype(symtype) == stName && nowhereLeadsValue()))
         return;
 

@@ -7388,15 +7388,16 @@ struct TGridCalc::SubRun {
     }
 
     // "return 1\r\n+ g + LEN(1)": as bareOnLastLine with calls among the value, each found as a
-    // Sub or a built-in: the bare Subs run on their names' lines, the calls on their own
+    // Sub or a built-in: the bare Subs run on their names' lines, the calls on their own; a
+    // return's or a value's divisions fail on the lines the reader computes them on (divBack)
     [[gnu::noinline]] bool bareAmongCalls(const Stmt& st, TSymbol* const* ents) const
     {
         const GscExpr& x = *st.x;
         // an assignment's target a plain variable or a new name, read before the value
         if ((st.kind != Stmt::Return && st.kind != Stmt::Expr
              && !(st.kind == Stmt::Assign && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
-            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || !x.divBack.empty()
-            || x.bare.size() != x.names.size())
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty()
+            || (!x.divBack.empty() && st.kind == Stmt::Assign) || x.bare.size() != x.names.size())
             return false;
         for (std::size_t k = 0; k < x.calls.size(); ++k) {
             const TSymbol* e = ents[x.names.size() + k];

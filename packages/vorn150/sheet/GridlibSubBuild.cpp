@@ -879,6 +879,8 @@ struct TGridCalc::SubBuild::Builder {
             x = spanned(at);
             if (!x) // divisions before its line ends, each failing on its own line
                 x = dividedOverLines(at);
+            if (!x) // so among calls
+                x = callsDividedOverLines(at);
             // its names read as Subs may be called bare: the runner tells which each is found as
             if (x && !x->names.empty() && x->bare.empty() && x->calls.empty() && x->chains.empty())
                 if (GscExpr* y = spannedBare(at); y && y->endPos == x->endPos && y->spanLines == x->spanLines) {
@@ -963,6 +965,18 @@ struct TGridCalc::SubBuild::Builder {
             && !gscParseSpanListDivExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         // a Sub called by its bare name runs on its name's line, as spannedBare's do
+        for (GscCall& cl : x->bare)
+            cl.linesAfter = x->spanLines - cl.lineAt;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    // divisions among its calls, each failing on the line the reader computes it on
+    // (gscParseSpanCallDivExpr); a Sub called bare runs on its name's line
+    GscExpr* callsDividedOverLines(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanCallDivExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
         for (GscCall& cl : x->bare)
             cl.linesAfter = x->spanLines - cl.lineAt;
         b.exprs.push_back(std::move(x));

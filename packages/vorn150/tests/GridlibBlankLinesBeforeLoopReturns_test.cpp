@@ -14,9 +14,9 @@ namespace {
 
 using namespace returnrows;
 
-// values ending at a Sub taking none after line ends (the if taken compiled), one led by
-// a Sub's call and one dividing by zero (the if left to the reader), and a condition naming a
-// name found nowhere; two blank lines, a line of blanks, an else part, the rest of the part
+// values ending at a Sub taking none after line ends, one led by a Sub's call and one dividing
+// by zero before the line end, and a condition naming a name found nowhere; two blank lines, a
+// line of blanks, an else part, the rest of the part
 TEST(BlankLinesBeforeLoopReturns, ForLoops)
 {
     runRows({

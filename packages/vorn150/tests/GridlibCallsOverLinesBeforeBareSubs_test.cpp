@@ -100,6 +100,48 @@ TEST(ReturnsWithCallsOverLines, FailuresOnTheirLines)
     });
 }
 
+// a division read before a line end, a call before it and a Sub called bare after it: it fails
+// on the line of the symbol after its divisor, once the calls before it are made, and where
+// it does not fail the bare Sub runs on its own line; in a Sub, a block of a loop, a value
+// that is a statement of its own
+TEST(ReturnsWithCallsOverLines, DivisionsBeforeTheLineEnd)
+{
+    runRows({
+        {"return g(1) / c +\r\nh",
+         "5|double", "", "5|double", "",
+         "5|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 8 9 9 4 5 5"},
+        {"return g(1) / (c - 1) +\r\nh",
+         "", "20行目 : ゼロ除算エラー", "", "20行目 : ゼロ除算エラー",
+         "", "20行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 8 9 9"},
+        {"return g(1) +\r\ng(2) / (c - 2) +\r\nh",
+         "", "21行目 : ゼロ除算エラー", "", "21行目 : ゼロ除算エラー",
+         "", "21行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 8 9 9 8 9 9"},
+        {"return g(1) / 0\r\n+ h",
+         "", "21行目 : ゼロ除算エラー", "", "21行目 : ゼロ除算エラー",
+         "", "21行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 8 9 9"},
+        {"return h & g(1) mod (c - 11) &\r\n\r\nh",
+         "", "20行目 : ゼロ除算エラー", "", "20行目 : ゼロ除算エラー",
+         "", "20行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 4 5 5 8 9 9"},
+        {"g(1) \\ 0 +\r\nh\r\nc",
+         "", "20行目 : ゼロ除算エラー", "", "20行目 : ゼロ除算エラー",
+         "", "20行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 8 9 9"},
+        {"sub f(n As Variant)\r\nreturn g(n) / 0 +\r\nh\r\nend sub\r\nf(1)",
+         "", "8行目 : エラー：c は未定義です", "", "8行目 : エラー：c は未定義です",
+         "", "21行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 24 21 21 8"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\n\r\nreturn g(i) / (c - 1) +\r\nh\r\nend\r\nnext\r\nc",
+         "", "23行目 : ゼロ除算エラー", "", "23行目 : ゼロ除算エラー",
+         "", "23行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21 23 23 26 21 23 23 8 9 9"},
+    });
+}
+
 // read skipped (a block not run, a Sub never called, a pass that skips it) the return is only
 // passed over
 TEST(ReturnsWithCallsOverLines, ReadSkipped)

@@ -1,9 +1,9 @@
 // An if in a loop whose condition is a variable alone and whose then-part is led by a return of
 // a value going on over line ends and ending at a Sub taking none: the condition is the number
 // of the variable's entry, whatever its type (a text made from a number keeps it), true and
-// false on the passes; a name found nowhere or a Sub there is read as before. h adds 10 to c, g
-// counts its calls in c; a local Sub in f sees neither c. Values, errors and their lines, every
-// step limit, local and global Subs, two runs.
+// false on the passes; a name found nowhere there fails as it is read, a Sub taking none is
+// called by it. h adds 10 to c, g counts its calls in c; a local Sub in f sees neither c.
+// Values, errors and their lines, every step limit, local and global Subs, two runs.
 #include "ReturnOverLinesRows.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +64,9 @@ TEST(LoneNameIfsReturningOverLines, OtherVariables)
     });
 }
 
-// a name found nowhere fails on the if's line before anything is called; a Sub taking none is
-// called for the condition
+// a name found nowhere fails on the if's line before anything is called (a Sub whose header
+// stands below the loop among them); a Sub taking none is called for the condition on each pass,
+// its value's number the condition, a failure inside it on its own line
 TEST(LoneNameIfsReturningOverLines, NoVariable)
 {
     runRows({
@@ -77,6 +78,22 @@ TEST(LoneNameIfsReturningOverLines, NoVariable)
          "", "23行目 : ')'がありません", "", "23行目 : ')'がありません",
          "", "23行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
          "2 3 7 11 14 17 20 20 20 21 15 15 21 21 8 9 9 15 15 22"},
+        {"sub z()\r\nreturn 0\r\nend sub\r\nfor i = 1 to 2\r\nif z then return g(i) &\r\nc & t()\r\nnext\r\nc",
+         "", "26行目 : ')'がありません", "", "26行目 : ')'がありません",
+         "", "26行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 21 21 24 24 8 9 9 15 15 25"},
+        {"sub d()\r\nreturn 1 / 0\r\nend sub\r\nfor i = 1 to 2\r\nif d then return g(i) &\r\nc & t()\r\nnext\r\nc",
+         "", "22行目 : ゼロ除算エラー", "", "22行目 : ゼロ除算エラー",
+         "", "22行目 : ゼロ除算エラー", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 21 21"},
+        {"sub k()\r\nc = c + 100\r\nreturn c > 150\r\nend sub\r\nfor i = 1 to 2\r\nif k then\r\n\r\nreturn g(i) &\r\nh & t()\r\nelse\r\nc = c + 1000\r\nend\r\nnext\r\nc",
+         "", "29行目 : ')'がありません", "", "29行目 : ')'がありません",
+         "", "29行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 24 24 24 25 21 22 22 27 27 30 32 25 21 22 22 27 27 8 9 9 4 5 5 15 15 28"},
+        {"for i = 1 to 2\r\nif later then return g(i) &\r\nc & t()\r\nnext\r\nc\r\nsub later()\r\nreturn 1\r\nend sub",
+         "", "21行目 : エラー：later は未定義です", "", "21行目 : エラー：later は未定義です",
+         "", "21行目 : エラー：later は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 20 20 21"},
     });
 }
 

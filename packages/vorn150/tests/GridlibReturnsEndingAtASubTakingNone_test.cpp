@@ -108,6 +108,73 @@ TEST(ReturnsEndingAtASubTakingNone, WhatFails)
     });
 }
 
+// the first name found nowhere fails where it is read, on the calls' line or below them, once
+// the calls and bare Subs before it have run (a Sub whose header stands below among them); a
+// variable last with its list is no array there, read before it as a value (a loop's own)
+TEST(ReturnsEndingAtASubTakingNone, FailingAtAName)
+{
+    runRows({
+        {"return g(1) & nope &\r\nc & t()",
+         "", "23行目 : エラー：nope は未定義です", "", "23行目 : エラー：nope は未定義です",
+         "", "23行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9"},
+        {"return h &\r\ng(2) + nope * t()",
+         "", "24行目 : エラー：nope は未定義です", "", "24行目 : エラー：nope は未定義です",
+         "", "24行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 4 5 5 8 9 9"},
+        {"return m &\r\nm()",
+         "", "24行目 : 配列ではありません", "", "24行目 : 配列ではありません",
+         "", "24行目 : 配列ではありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23"},
+        {"for i = 1 to 2\r\nif i = 2 then return g(i) &\r\nc & i()\r\nnext\r\nc",
+         "", "25行目 : 配列ではありません", "", "25行目 : 配列ではありません",
+         "", "25行目 : 配列ではありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 24 8 9 9"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\n\r\nreturn g(i) &\r\nnope & t()\r\nend\r\nnext\r\nc",
+         "", "27行目 : エラー：nope は未定義です", "", "27行目 : エラー：nope は未定義です",
+         "", "27行目 : エラー：nope は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 26 26 29 24 26 26 8 9 9"},
+        {"return g(1) &\r\nlater & t()\r\nsub later()\r\nreturn 1\r\nend sub",
+         "", "24行目 : エラー：later は未定義です", "", "24行目 : エラー：later は未定義です",
+         "", "24行目 : エラー：later は未定義です", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 8 9 9"},
+    });
+}
+
+// the list left after the Sub's name, a group going on over line ends: read skipping once the
+// return has run in a loop, and in a block never run, its names never called; on a pass whose
+// if is false, or after a value that is a statement of its own, it runs, a variable alone in it
+// leaving its entry (the script's value, of its type)
+TEST(ReturnsEndingAtASubTakingNone, GroupLeftOverLines)
+{
+    runRows({
+        {"i = 2.5\r\ng(1) &\r\nt(\r\ni)",
+         "2.5|double", "", "2.5|double", "",
+         "2.5|double", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 8 9 9 15 15 25"},
+        {"s = 'ab'\r\ng(1) &\r\nt(\r\n((s)))",
+         "ab|string", "", "ab|string", "",
+         "ab|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 8 9 9 15 15 25"},
+        {"sub f(i As Variant)\r\ng(1) &\r\nt(\r\ni and\r\nm)\r\nreturn i\r\nend sub\r\nf(6)",
+         "", "8行目 : エラー：c は未定義です", "", "8行目 : エラー：c は未定義です",
+         "6|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 30 24 8"},
+        {"for i = 1 to 2\r\nreturn g(i) & t(\r\nh)\r\nnext\r\nc",
+         "54|string", "", "54|string", "",
+         "54|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 24 8 9 9 15 15 24"},
+        {"if 0 then\r\n(\r\ng(1) & h)\r\nend\r\nc",
+         "0|integer", "", "0|integer", "",
+         "0|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 27"},
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = n then return g(i) & t(\r\n(1 +\r\n2))\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(2) & c",
+         "", "8行目 : エラー：c は未定義です", "", "8行目 : エラー：c は未定義です",
+         "1042|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 31 24 24 24 25 25 25 8"},
+    });
+}
+
 // read skipped (a block not run, a pass that skips it, a Sub never called) the return is only
 // passed over
 TEST(ReturnsEndingAtASubTakingNone, ReadSkipped)

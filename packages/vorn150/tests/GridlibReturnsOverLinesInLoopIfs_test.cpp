@@ -151,6 +151,39 @@ TEST(ReturnsOverLinesInLoopIfs, MoreAfterTheList)
     }, kSubs + "sub u()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n");
 }
 
+// the return's value led by a number or a text, read skipping on a pass whose if is false or
+// in a block never run: its lists' arguments are read over the line ends and no call is made
+// (a list crossing a line end, a list after a list, a value of a class on the pass it runs)
+TEST(ReturnsOverLinesInLoopIfs, LiteralLedValuesReadSkipping)
+{
+    runRows({
+        {"for i = 1 to 2\r\nif i = 2 then\r\nreturn 1 +\r\ng(2) * t()\r\nc = c + 1000\r\nend\r\nnext\r\nc",
+         "", "27行目 : ')'がありません", "", "27行目 : ')'がありません",
+         "", "27行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 25 25 27 29 24 25 25 8 9 9 15 15 26"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\nreturn -1 &\r\nw(1, 2)\r\nend\r\nnext\r\nc",
+         "-112|string", "", "-112|string", "",
+         "-112|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 25 25 28 24 25 25 18 18"},
+        {"for i = 1 to 2\r\nif i = 2 then\r\n\r\nreturn 'a' &\r\nu()(2)\r\nend\r\nnext\r\nc",
+         "a0|string", "", "a0|string", "",
+         "a0|string", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 23 23 24 26 26 27 29 24 26 26 21 21 27"},
+        {"if 0 then\r\nreturn 'a' &\r\n\r\nw(g(1), t())\r\nend\r\nc",
+         "0|integer", "", "0|integer", "",
+         "0|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 24 28"},
+        {"if 0 then\r\nreturn 'a' &\r\nt(\r\n1)\r\nend\r\nc",
+         "0|integer", "", "0|integer", "",
+         "0|integer", "", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 24 24 28"},
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = n then\r\nreturn 'a' &\r\nt()(1)\r\nend\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(2) & c",
+         "", "27行目 : ')'がありません", "", "27行目 : ')'がありません",
+         "", "27行目 : ')'がありません", "", "3行目 : Sub：h は定義済です ",
+         "2 3 7 11 14 17 20 23 32 24 24 24 25 26 26 27 29 25 26 26 15 15 27"},
+    }, kSubs + "sub u()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n");
+}
+
 // global Subs, f calling itself in the value before the line end, at and past the call depth
 TEST(ReturnsOverLinesInLoopIfs, NearTheCallDepthLimit)
 {
