@@ -116,8 +116,14 @@ public:
         }
         case GscToken::Hash: {
             // "#" takes the symbol after it as it stands: a number is read as the number
-            if (pos >= n)
-                return false;
+            if (pos >= n || hashReadsToEnd(unit.tokenAt(pos))) {
+                // "#", "# x", "#\r\n" last: what it reads is the text's end, the line end
+                // passed over never counted
+                pos = n;
+                sym.clear();
+                type = stDelimiter;
+                return true;
+            }
             const GscToken* numAt = &unit.tokenAt(pos);
             if (numAt->kind != GscToken::Number) {
                 // anything else is passed over, and the symbol after it read as it stands: taken
@@ -128,7 +134,10 @@ public:
                 // read skipping, a line end passed over is taken too: the reading is then kept
                 // only where it fails before its statement ends (hashLine), the line uncounted
                 const bool lineOver = numAt->kind == GscToken::LineEnd && steps;
-                if ((numAt->kind == GscToken::LineEnd && !lineOver) || numAt->kind == GscToken::BadNumber
+                // "#\r\nend sub" ending a Sub's text, "#\r\nend if", "#\r\nelse": the closing word
+                // read, the line end never counted (the list it closes ends on the "#"'s line)
+                const bool closes = numAt->kind == GscToken::LineEnd && !steps && closingWordAt(numAt->end);
+                if ((numAt->kind == GscToken::LineEnd && !lineOver && !closes) || numAt->kind == GscToken::BadNumber
                     || numAt->type == stNumber || numAt->end <= pos || numAt->end >= n)
                     return false;
                 hashLine = hashLine || lineOver;
@@ -1625,6 +1634,31 @@ public:
         if (t.kind == GscToken::Hash)
             return name ? (uint32_t(type) & 0xFF000000u) == uint32_t(stName) : lit >= 0 && type == stNumber;
         return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
+    }
+    // the symbol a "#" passes over (no number) is the last but an empty one
+    bool hashReadsToEnd(const GscToken& over) const
+    {
+        const int n = int(unit.text.size());
+        if (over.type == stNumber)
+            return false;
+        if (over.end >= n)
+            return true;
+        const GscToken& last = unit.tokenAt(over.end);
+        return last.sym.isEmpty() && last.end >= n;
+    }
+    // a word closing a list at p: "end" or "else" (a loop's word is left to the reader's loops)
+    bool closingWordAt(int p) const
+    {
+        const int n = int(unit.text.size());
+        if (p >= n)
+            return false;
+        const GscToken& e = unit.tokenAt(p);
+        if (e.kind != GscToken::Name || e.end <= p)
+            return false;
+        for (const char* w : {"end", "else"})
+            if (e.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     }
     // what a "#" read skipping takes for a line end or a text after the symbol it passes over
     static constexpr const char* kHashStop = "#\n";

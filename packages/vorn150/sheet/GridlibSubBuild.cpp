@@ -2517,6 +2517,26 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& e = u.tokenAt(over.end);
         return wordIs(e, "end") && e.end < n && wordIs(u.tokenAt(e.end), "sub") && u.tokenAt(e.end).end >= n;
     }
+    // "#\r\nword": where the word a "#" reads after the line end it passes over stands, or -1
+    int hashLineEndWordAt(int p) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        if (p >= n || t.kind != GscToken::Hash || t.end >= n)
+            return -1;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.kind != GscToken::LineEnd || over.end <= t.end || over.end >= n)
+            return -1;
+        const GscToken& w = u.tokenAt(over.end);
+        return w.kind == GscToken::Name && w.end > over.end ? over.end : -1;
+    }
+    // the word ends an if's then-part or else-part, as term says
+    bool closesList(const GscToken& t, int term) const
+    {
+        const TSymbolType k = keyword(t);
+        if (k == 0 || k == TSymbolType(-1))
+            return false;
+        return term == 1 ? (isOp(t, "else") || isOp(t, "end")) : term == 2 && isOp(t, "end");
+    }
     // an operator no operand starts with (nor a sign): read where an operand stands, it fails
     bool noOperandAt(int p) const
     {
@@ -4822,7 +4842,8 @@ struct TGridCalc::SubBuild::Builder {
                 // leaves it, and leads the statement after the if
                 st.endRange = nx < n && !st.hasElse && rangeStarts(u.tokenAt(nx));
                 if (nx < n && !st.endRange
-                    && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
+                    && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx) || hashEndsAt(nx))
+                        || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
@@ -6700,7 +6721,8 @@ struct TGridCalc::SubBuild::Builder {
         if (after >= 0)
             skipLines(nx, nxLines);
         // a comment there only passes over its line when read
-        auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
+        // (a "#" reading up to the text's end too: nothing is read after it)
+        auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p) || hashEndsAt(p); };
         // a range after a for's "next" or a while's "wend" is read as the loop leaves the reader
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
         // the body's first statement led by a range on a later line: the header's last part reads
@@ -7502,6 +7524,10 @@ struct TGridCalc::SubBuild::Builder {
                 termLines = l;
                 return term == 0 || term == kTop;
             }
+            // "#\r\nend if": the "#" reads the line end raw, then the word closing the list,
+            // which the reader finds on the "#"'s line
+            if (const int w = term != 0 && term != kTop ? hashLineEndWordAt(at) : -1; w >= 0 && closesList(u.tokenAt(w), term))
+                at = w;
             const GscToken& t = u.tokenAt(at);
             const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
             if (k != 0 && k != TSymbolType(-1)) {
