@@ -1666,8 +1666,8 @@ public:
     {
         if (t.kind == GscToken::LineEnd)
             return true;
-        // (a text led by anything but a letter or a digit may be taken for a ")" or a ",")
-        return t.kind == GscToken::String && (t.sym.isEmpty() || t.sym.at(0).isLetterOrNumber());
+        // (a text led by ")" is taken for the list's close: the reader reads on after it)
+        return t.kind == GscToken::String && !t.sym.startsWith(QLatin1Char(')'));
     }
     bool heldHashStop() const
     {
