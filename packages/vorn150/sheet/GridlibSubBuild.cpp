@@ -1734,6 +1734,8 @@ struct TGridCalc::SubBuild::Builder {
             && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest)) {
             if (hashGroupAssign(st, at, lines))
                 return true;
+            if (hashSignAfterSign(st, at, lines))
+                return true;
             std::shared_ptr<GscSkip> k;
             if (!gscHashLineEndAt(u, at, &TGridCalc::keywordOf, &c, resume, before, nest, k))
                 return false;
@@ -1769,6 +1771,48 @@ struct TGridCalc::SubBuild::Builder {
         if (const GscHashHeld& h = u.hashHelds[at]; h.rest < 0 && !h.misplaced && h.bad < 0)
             numberHeldSkip(st, h);
         return true;
+    }
+    // "w = #\r\n- - x", "w = #\r\nnot not x": the line end passed over read raw, the second sign
+    // (or not) is read as the operand of the first, which fails on the "#"'s line, run or read
+    // skipped; the reader's statement takes it where it stands (compiledSignAfterSign)
+    bool hashSignAfterSign(Stmt& st, int at, int lines)
+    {
+        const int h = hashAfterEqualsAt(at);
+        if (h < 0)
+            return false;
+        const GscToken& over = u.tokenAt(u.tokenAt(h).end);
+        if (over.kind != GscToken::LineEnd || over.end >= n)
+            return false;
+        auto notAt = [&](int p) { return p < n && u.tokenAt(p).end > p && isOp(u.tokenAt(p), "not"); };
+        int p = over.end;
+        if (notAt(p))
+            p = u.tokenAt(p).end;
+        const int sign = signEnd(p);
+        if (!(notAt(p) || (sign >= 0 && (signEnd(sign) >= 0 || notAt(sign)))))
+            return false;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, lineRest(p), -1);
+        st.isAssign = true;
+        return true;
+    }
+    // "x = …" with "#" first in its value (line ends before it passed over): the "#"'s place, or -1
+    int hashAfterEqualsAt(int at) const
+    {
+        const GscToken& nm = u.tokenAt(at);
+        if (nm.end >= n)
+            return -1;
+        const GscToken& eq = u.tokenAt(nm.end);
+        if (eq.type != stOperator || eq.sym != QLatin1String("=") || eq.end >= n)
+            return -1;
+        int p = eq.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        return p < n && u.tokenAt(p).kind == GscToken::Hash ? p : -1;
     }
     // "x = # 'a'", "x = #\r\n2", "x = #\r\n- 2" read skipped (compiledHashHeld): one step; a
     // number after the symbol passed over, signed or not, is read as the operand and leaves its
