@@ -35,6 +35,10 @@ constexpr int kNestLimitRead = 400; // the reader's own limit
 // as the reader reads it skipping. Met: such a chain was read.
 thread_local int gscListsBelowRead = 0;
 thread_local bool gscListsBelowMet = false;
+// While the statements of a list are built (not a loop's), a "#" passing over a line end onto
+// a plain name or a number is read as the reader reads it: those lists count their lines from
+// where each statement ends
+thread_local int gscHashLeadsRead = 0;
 
 // The line ends in the list after a chain's member at nameEnd that stand before anything but
 // literals and commas: those a running reading crosses before the member's call; with until,
@@ -137,7 +141,10 @@ public:
                 // "#\r\nend sub" ending a Sub's text, "#\r\nend if", "#\r\nelse": the closing word
                 // read, the line end never counted (the list it closes ends on the "#"'s line)
                 const bool closes = numAt->kind == GscToken::LineEnd && !steps && closingWordAt(numAt->end);
-                if ((numAt->kind == GscToken::LineEnd && !lineOver && !closes) || numAt->kind == GscToken::BadNumber
+                // "x = 2\r\n#\r\ny": so is a plain name or a number after it, the lines below one short
+                const bool leads = numAt->kind == GscToken::LineEnd && !steps && !closes && gscHashLeadsRead > 0
+                                   && plainLeadAt(numAt->end);
+                if ((numAt->kind == GscToken::LineEnd && !lineOver && !closes && !leads) || numAt->kind == GscToken::BadNumber
                     || numAt->type == stNumber || numAt->end <= pos || numAt->end >= n)
                     return false;
                 hashLine = hashLine || lineOver;
@@ -169,6 +176,10 @@ public:
                     // in the place of "#", a keyword as that keyword
                     const TSymbolType k = keywordOf(calc, *numAt);
                     if (k == -1)
+                        return false;
+                    // "return # q z = 5": a return's value is read as a statement, which assigns
+                    if (k == 0 && numAt->end < n && unit.tokenAt(numAt->end).type == stOperator
+                        && unit.tokenAt(numAt->end).sym == QLatin1String("="))
                         return false;
                     pos = numAt->end;
                     sym = numAt->sym;
@@ -1659,6 +1670,21 @@ public:
             if (e.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
                 return true;
         return false;
+    }
+    // a name no keyword bears, or a number, at p; not a name a "=" follows (a return's value
+    // read as a statement assigns to it)
+    bool plainLeadAt(int p) const
+    {
+        const int n = int(unit.text.size());
+        if (p >= n)
+            return false;
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        if (t.kind == GscToken::Number)
+            return true;
+        return t.kind == GscToken::Name && keywordOf(calc, t) == 0 && gscode::charAt(unit.text, t.end) != QLatin1Char('=')
+            && !(t.end < n && unit.tokenAt(t.end).sym == QLatin1String("="));
     }
     // what a "#" read skipping takes for a line end or a text after the symbol it passes over
     static constexpr const char* kHashStop = "#\n";

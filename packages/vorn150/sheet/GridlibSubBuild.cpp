@@ -33,6 +33,7 @@ bool heldCallsRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString
 // a member's list below it read as a group of its own (GridlibParse.cpp)
 extern thread_local int gscListsBelowRead;
 extern thread_local bool gscListsBelowMet;
+extern thread_local int gscHashLeadsRead;
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -2561,8 +2562,8 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& e = u.tokenAt(over.end);
         return wordIs(e, "end") && e.end < n && wordIs(u.tokenAt(e.end), "sub") && u.tokenAt(e.end).end >= n;
     }
-    // "#\r\nword": where the word a "#" reads after the line end it passes over stands, or -1
-    int hashLineEndWordAt(int p) const
+    // "#\r\nword": where the word (or a number) a "#" reads after the line end it passes over stands, or -1
+    int hashLineEndWordAt(int p, bool number = false) const
     {
         const GscToken& t = u.tokenAt(p);
         if (p >= n || t.kind != GscToken::Hash || t.end >= n)
@@ -2571,8 +2572,9 @@ struct TGridCalc::SubBuild::Builder {
         if (over.kind != GscToken::LineEnd || over.end <= t.end || over.end >= n)
             return -1;
         const GscToken& w = u.tokenAt(over.end);
-        return w.kind == GscToken::Name && w.end > over.end ? over.end : -1;
+        return (w.kind == GscToken::Name || (number && w.kind == GscToken::Number)) && w.end > over.end ? over.end : -1;
     }
+    bool plainLead(const GscToken& t) const { return t.kind == GscToken::Number || (t.kind == GscToken::Name && keyword(t) == 0); }
     // the word ends an if's then-part or else-part, as term says
     bool closesList(const GscToken& t, int term) const
     {
@@ -6212,6 +6214,11 @@ struct TGridCalc::SubBuild::Builder {
     // still runs compiled as far as it goes, and the statements after the loop are read.
     bool loop(Stmt& st, const GscToken& t)
     {
+        // a loop's header and body are read with their lines counted from the text
+        struct Leads {
+            int saved;
+            ~Leads() { gscHashLeadsRead = saved; }
+        } leads{std::exchange(gscHashLeadsRead, 0)};
         const bool isFor = isOp(t, "for"), isDo = isOp(t, "do");
         // the header is the rest of the line; reading it leaves the reader at the body
         if (t.end >= n)
@@ -7551,6 +7558,12 @@ struct TGridCalc::SubBuild::Builder {
             ~Term() { t = saved; }
         } keep{listTerm, listTerm};
         listTerm = term;
+        struct Leads {
+            int saved;
+            ~Leads() { gscHashLeadsRead = saved; }
+        } leads{gscHashLeadsRead};
+        const bool leadsRead = term == kTop || term == 0 || term == 1 || term == 2;
+        gscHashLeadsRead = leadsRead ? 1 : 0;
         for (;;) {
             int at = from, l = lines;
             skipLines(at, l);
@@ -7572,6 +7585,12 @@ struct TGridCalc::SubBuild::Builder {
             // which the reader finds on the "#"'s line
             if (const int w = term != 0 && term != kTop ? hashLineEndWordAt(at) : -1; w >= 0 && closesList(u.tokenAt(w), term))
                 at = w;
+            // "#\r\ny = 5": a plain name or a number there is read as it stands, the statement it
+            // leads read from it on the "#"'s line
+            if (const int w = leadsRead ? hashLineEndWordAt(at, true) : -1; w >= 0 && plainLead(u.tokenAt(w))) {
+                at = from = w;
+                lines = l;
+            }
             const GscToken& t = u.tokenAt(at);
             const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
             if (k != 0 && k != TSymbolType(-1)) {
