@@ -72,6 +72,31 @@ TEST(HashAtTextEnd, BeforeTheWordClosingAnIf)
     });
 }
 
+// Over the line end after it onto a name or a number: the statement that symbol leads, or the
+// value it stands in, is read from it on the "#"'s line, every line below one short
+TEST(HashAtTextEnd, OverALineEndOntoANameOrANumber)
+{
+    runSweptValueRows({
+            {"x = 2\r\n#\r\ny = w(4)\r\nnope", "2 6 7 3 4 4 8", "", "8行目 : エラー：nope は未定義です", "",
+             "8行目 : エラー：nope は未定義です"},
+            {"y = w(2)\r\n#\r\n5", "2 6 3 4 4 7", "5|integer", "", "5|integer", ""},
+            {"y = w(2)\r\n#\r\nnope", "2 6 3 4 4 7", "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+            {"if c = 0 then\r\nx = w(2)\r\n#\r\nc = c + 1\r\nend if\r\nnope", "2 6 7 3 4 4 8 9 10", "",
+             "10行目 : エラー：nope は未定義です", "", "10行目 : エラー：nope は未定義です"},
+            {"if c = 1 then\r\nx = w(2)\r\n#\r\nc = c + 1\r\nend if\r\nnope", "2 6 7 8 9 10", "",
+             "10行目 : エラー：nope は未定義です", "", "10行目 : エラー：nope は未定義です"},
+            {"x = #\r\nw(2) + 1\r\nnope", "2 6 3 4 4 7", "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+            {"for k = 1 to 2\r\nx = 2\r\n#\r\nc = c + w(k)\r\nnext\r\nnope", "2 6 6 6 7 8 3 4 4 9 7 8 3 4 4 9 7 8 10", "",
+             "10行目 : エラー：nope は未定義です", "", "10行目 : エラー：nope は未定義です"},
+            {"sub f(a As Variant)\r\ny = a\r\n#\r\ny = w(a) + 1\r\nreturn y\r\nend sub\r\nf(2) & f(3)\r\nnope", "2 6 12 7 8 3", "",
+             "3行目 : エラー：c は未定義です", "", "13行目 : エラー：nope は未定義です"},
+            // a return's value is read as a statement: a name and "=" there assign
+            {"return #\r\nz = 5\r\nc", "2 6 6", "5|integer", "", "5|integer", ""},
+            {"return # q z = 5\r\nc", "2 6 6", "5|integer", "", "5|integer", ""},
+            {"for i = 1 to 2\r\nreturn # q z = w(3)\r\nnext\r\nc", "2 6 6 6 7 7 3 4 4", "3|integer", "", "3|integer", ""},
+    });
+}
+
 // last in a Sub's body (with local Subs, w called from f finds no c)
 TEST(HashAtTextEnd, BeforeEndSub)
 {
