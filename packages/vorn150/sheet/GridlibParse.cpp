@@ -148,7 +148,19 @@ public:
                     || numAt->type == stNumber || numAt->end <= pos || numAt->end >= n)
                     return false;
                 hashLine = hashLine || lineOver;
+                const bool overLine = numAt->kind == GscToken::LineEnd;
                 numAt = &unit.tokenAt(numAt->end);
+                if (!steps && !overLine && gscHashLeadsRead > 0 && numAt->kind == GscToken::LineEnd && numAt->end > pos
+                    && numAt->end < n) {
+                    // "c = c + a\r\n# x\r\nend sub": the line end after the symbol passed over is
+                    // the symbol read, raw, never counted; it ends the value (and is an empty
+                    // operand of a statement of its own)
+                    pos = numAt->end;
+                    sym = numAt->sym;
+                    type = stDelimiter;
+                    usable = false;
+                    return true;
+                }
                 if (steps && hashStops(*numAt)) {
                     // read skipping, a line end or a text there is the reader's bare symbol: right
                     // after an operand it ends a list short of its ")" on the statement's line,

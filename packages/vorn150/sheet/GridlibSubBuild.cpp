@@ -2575,6 +2575,29 @@ struct TGridCalc::SubBuild::Builder {
         return (w.kind == GscToken::Name || (number && w.kind == GscToken::Number)) && w.end > over.end ? over.end : -1;
     }
     bool plainLead(const GscToken& t) const { return t.kind == GscToken::Number || (t.kind == GscToken::Name && keyword(t) == 0); }
+    // "# x\r\n": the line end after the symbol a "#" passes over is read raw, an empty operand
+    // of a statement of its own (a step), the statement after it (led by a name) read on the
+    // "#"'s line
+    bool hashLineEndHeld(Stmt& st, int at, int lines)
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (at >= n || t.kind != GscToken::Hash || t.end >= n)
+            return false;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.end <= t.end || over.end >= n || over.type == stNumber || over.kind == GscToken::LineEnd)
+            return false;
+        const GscToken& e = u.tokenAt(over.end);
+        // (an operator after it goes on from the empty operand, as after a stray ")")
+        if (e.kind != GscToken::LineEnd || e.end <= over.end || e.end >= n || !operandEnds(e.end, lines))
+            return false;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, e.end, 1);
+        st.kind = Stmt::Quiet;
+        st.quietNest = 2;
+        st.skipKeeps = true;
+        return true;
+    }
     // the word ends an if's then-part or else-part, as term says
     bool closesList(const GscToken& t, int term) const
     {
@@ -7616,7 +7639,7 @@ struct TGridCalc::SubBuild::Builder {
             Stmt& st = *held;
             st.from = from;
             st.fromLines = lines;
-            const bool read = statement(st, false);
+            const bool read = (leadsRead && hashLineEndHeld(st, at, l)) || statement(st, false);
             if ((term == kTop || term == 0) && (!read || st.nextAt < 0)) {
                 // the reader runs it; compiled running takes up again wherever the reader
                 // stands at a statement of the list
