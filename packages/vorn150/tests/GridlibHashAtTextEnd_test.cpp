@@ -97,6 +97,26 @@ TEST(HashAtTextEnd, OverALineEndOntoANameOrANumber)
     });
 }
 
+// Over a name or a text onto a line end: that line end, read raw, is an empty operand, a statement
+// of its own where a name follows it, the lines below one short; an operator after it goes on
+// from the value it holds
+TEST(HashAtTextEnd, ALineEndReadRawAfterTheSymbolPassedOver)
+{
+    runSweptValueRows({
+            {"y = w(2)\r\n# x\r\ny = 5\r\nnope", "2 6 3 4 4 7 7 8", "", "8行目 : エラー：nope は未定義です", "",
+             "8行目 : エラー：nope は未定義です"},
+            {"y = w(2)\r\n# 'a'\r\nc = c + w(2)\r\nc", "2 6 3 4 4 7 7 3 4 4 8", "3|integer", "", "3|integer", ""},
+            {"if c = 0 then\r\ny = 2\r\n# (\r\nnope\r\nend if", "2 6 7 8 8", "", "8行目 : エラー：nope は未定義です", "",
+             "8行目 : エラー：nope は未定義です"},
+            {"if c = 1 then\r\ny = 2\r\n# (\r\nc = 5\r\nend if\r\nnope", "2 6 7 8 8 9 10", "", "10行目 : エラー：nope は未定義です",
+             "", "10行目 : エラー：nope は未定義です"},
+            {"y = 2\r\n# +\r\n\r\n- nope", "2 6 7", "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+            {"y = 2\r\n# x\r\n* 3", "2 6 7", "6|double", "", "6|double", ""},
+            {"sub f(a As Variant)\r\ny = w(2)\r\n# x\r\nnope\r\nreturn a\r\nend sub\r\nf(2) & f(3)\r\nnope", "2 6 12 7 3", "",
+             "3行目 : エラー：c は未定義です", "", "8行目 : エラー：nope は未定義です"},
+    });
+}
+
 // last in a Sub's body (with local Subs, w called from f finds no c)
 TEST(HashAtTextEnd, BeforeEndSub)
 {
