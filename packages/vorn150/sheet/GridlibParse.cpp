@@ -35,6 +35,10 @@ constexpr int kNestLimitRead = 400; // the reader's own limit
 // as the reader reads it skipping. Met: such a chain was read.
 thread_local int gscListsBelowRead = 0;
 thread_local bool gscListsBelowMet = false;
+// While the statements of a list are built (not a loop's), a "#" passing over a line end onto
+// a plain name or a number is read as the reader reads it: those lists count their lines from
+// where each statement ends
+thread_local int gscHashLeadsRead = 0;
 
 // The line ends in the list after a chain's member at nameEnd that stand before anything but
 // literals and commas: those a running reading crosses before the member's call; with until,
@@ -116,8 +120,14 @@ public:
         }
         case GscToken::Hash: {
             // "#" takes the symbol after it as it stands: a number is read as the number
-            if (pos >= n)
-                return false;
+            if (pos >= n || hashReadsToEnd(unit.tokenAt(pos))) {
+                // "#", "# x", "#\r\n" last: what it reads is the text's end, the line end
+                // passed over never counted
+                pos = n;
+                sym.clear();
+                type = stDelimiter;
+                return true;
+            }
             const GscToken* numAt = &unit.tokenAt(pos);
             if (numAt->kind != GscToken::Number) {
                 // anything else is passed over, and the symbol after it read as it stands: taken
@@ -128,11 +138,29 @@ public:
                 // read skipping, a line end passed over is taken too: the reading is then kept
                 // only where it fails before its statement ends (hashLine), the line uncounted
                 const bool lineOver = numAt->kind == GscToken::LineEnd && steps;
-                if ((numAt->kind == GscToken::LineEnd && !lineOver) || numAt->kind == GscToken::BadNumber
+                // "#\r\nend sub" ending a Sub's text, "#\r\nend if", "#\r\nelse": the closing word
+                // read, the line end never counted (the list it closes ends on the "#"'s line)
+                const bool closes = numAt->kind == GscToken::LineEnd && !steps && closingWordAt(numAt->end);
+                // "x = 2\r\n#\r\ny": so is a plain name or a number after it, the lines below one short
+                const bool leads = numAt->kind == GscToken::LineEnd && !steps && !closes && gscHashLeadsRead > 0
+                                   && plainLeadAt(numAt->end);
+                if ((numAt->kind == GscToken::LineEnd && !lineOver && !closes && !leads) || numAt->kind == GscToken::BadNumber
                     || numAt->type == stNumber || numAt->end <= pos || numAt->end >= n)
                     return false;
                 hashLine = hashLine || lineOver;
+                const bool overLine = numAt->kind == GscToken::LineEnd;
                 numAt = &unit.tokenAt(numAt->end);
+                if (!steps && !overLine && gscHashLeadsRead > 0 && numAt->kind == GscToken::LineEnd && numAt->end > pos
+                    && numAt->end < n) {
+                    // "c = c + a\r\n# x\r\nend sub": the line end after the symbol passed over is
+                    // the symbol read, raw, never counted; it ends the value (and is an empty
+                    // operand of a statement of its own)
+                    pos = numAt->end;
+                    sym = numAt->sym;
+                    type = stDelimiter;
+                    usable = false;
+                    return true;
+                }
                 if (steps && hashStops(*numAt)) {
                     // read skipping, a line end or a text there is the reader's bare symbol: right
                     // after an operand it ends a list short of its ")" on the statement's line,
@@ -160,6 +188,10 @@ public:
                     // in the place of "#", a keyword as that keyword
                     const TSymbolType k = keywordOf(calc, *numAt);
                     if (k == -1)
+                        return false;
+                    // "return # q z = 5": a return's value is read as a statement, which assigns
+                    if (k == 0 && numAt->end < n && unit.tokenAt(numAt->end).type == stOperator
+                        && unit.tokenAt(numAt->end).sym == QLatin1String("="))
                         return false;
                     pos = numAt->end;
                     sym = numAt->sym;
@@ -1626,14 +1658,54 @@ public:
             return name ? (uint32_t(type) & 0xFF000000u) == uint32_t(stName) : lit >= 0 && type == stNumber;
         return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
     }
+    // the symbol a "#" passes over (no number) is the last but an empty one
+    bool hashReadsToEnd(const GscToken& over) const
+    {
+        const int n = int(unit.text.size());
+        if (over.type == stNumber)
+            return false;
+        if (over.end >= n)
+            return true;
+        const GscToken& last = unit.tokenAt(over.end);
+        return last.sym.isEmpty() && last.end >= n;
+    }
+    // a word closing a list at p: "end" or "else" (a loop's word is left to the reader's loops)
+    bool closingWordAt(int p) const
+    {
+        const int n = int(unit.text.size());
+        if (p >= n)
+            return false;
+        const GscToken& e = unit.tokenAt(p);
+        if (e.kind != GscToken::Name || e.end <= p)
+            return false;
+        for (const char* w : {"end", "else"})
+            if (e.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    // a name no keyword bears, or a number, at p; not a name a "=" follows (a return's value
+    // read as a statement assigns to it)
+    bool plainLeadAt(int p) const
+    {
+        const int n = int(unit.text.size());
+        if (p >= n)
+            return false;
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        if (t.kind == GscToken::Number)
+            return true;
+        return t.kind == GscToken::Name && keywordOf(calc, t) == 0 && gscode::charAt(unit.text, t.end) != QLatin1Char('=')
+            && !(t.end < n && unit.tokenAt(t.end).sym == QLatin1String("="));
+    }
     // what a "#" read skipping takes for a line end or a text after the symbol it passes over
     static constexpr const char* kHashStop = "#\n";
     static bool hashStops(const GscToken& t)
     {
         if (t.kind == GscToken::LineEnd)
             return true;
-        // (a text led by anything but a letter or a digit may be taken for a ")" or a ",")
-        return t.kind == GscToken::String && (t.sym.isEmpty() || t.sym.at(0).isLetterOrNumber());
+        // (a text led by ")" is taken for the list's close: the reader reads on after it)
+        return t.kind == GscToken::String && !t.sym.startsWith(QLatin1Char(')'));
     }
     bool heldHashStop() const
     {

@@ -33,6 +33,7 @@ bool heldCallsRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const QString
 // a member's list below it read as a group of its own (GridlibParse.cpp)
 extern thread_local int gscListsBelowRead;
 extern thread_local bool gscListsBelowMet;
+extern thread_local int gscHashLeadsRead;
 
 struct TGridCalc::SubBuild::Builder {
     TGridCalc& c;
@@ -1748,6 +1749,8 @@ struct TGridCalc::SubBuild::Builder {
             && !gscHashHeldRestAt(u, at, &TGridCalc::keywordOf, &c, resume, before, restLines, nest)) {
             if (hashGroupAssign(st, at, lines))
                 return true;
+            if (hashSignAfterSign(st, at, lines))
+                return true;
             std::shared_ptr<GscSkip> k;
             if (!gscHashLineEndAt(u, at, &TGridCalc::keywordOf, &c, resume, before, nest, k))
                 return false;
@@ -1783,6 +1786,48 @@ struct TGridCalc::SubBuild::Builder {
         if (const GscHashHeld& h = u.hashHelds[at]; h.rest < 0 && !h.misplaced && h.bad < 0)
             numberHeldSkip(st, h);
         return true;
+    }
+    // "w = #\r\n- - x", "w = #\r\nnot not x": the line end passed over read raw, the second sign
+    // (or not) is read as the operand of the first, which fails on the "#"'s line, run or read
+    // skipped; the reader's statement takes it where it stands (compiledSignAfterSign)
+    bool hashSignAfterSign(Stmt& st, int at, int lines)
+    {
+        const int h = hashAfterEqualsAt(at);
+        if (h < 0)
+            return false;
+        const GscToken& over = u.tokenAt(u.tokenAt(h).end);
+        if (over.kind != GscToken::LineEnd || over.end >= n)
+            return false;
+        auto notAt = [&](int p) { return p < n && u.tokenAt(p).end > p && isOp(u.tokenAt(p), "not"); };
+        int p = over.end;
+        if (notAt(p))
+            p = u.tokenAt(p).end;
+        const int sign = signEnd(p);
+        if (!(notAt(p) || (sign >= 0 && (signEnd(sign) >= 0 || notAt(sign)))))
+            return false;
+        const int from = st.from, fromLines = st.fromLines;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, lineRest(p), -1);
+        st.isAssign = true;
+        return true;
+    }
+    // "x = …" with "#" first in its value (line ends before it passed over): the "#"'s place, or -1
+    int hashAfterEqualsAt(int at) const
+    {
+        const GscToken& nm = u.tokenAt(at);
+        if (nm.end >= n)
+            return -1;
+        const GscToken& eq = u.tokenAt(nm.end);
+        if (eq.type != stOperator || eq.sym != QLatin1String("=") || eq.end >= n)
+            return -1;
+        int p = eq.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        return p < n && u.tokenAt(p).kind == GscToken::Hash ? p : -1;
     }
     // "x = # 'a'", "x = #\r\n2", "x = #\r\n- 2" read skipped (compiledHashHeld): one step; a
     // number after the symbol passed over, signed or not, is read as the operand and leaves its
@@ -2530,6 +2575,50 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const GscToken& e = u.tokenAt(over.end);
         return wordIs(e, "end") && e.end < n && wordIs(u.tokenAt(e.end), "sub") && u.tokenAt(e.end).end >= n;
+    }
+    // "#\r\nword": where the word (or a number) a "#" reads after the line end it passes over stands, or -1
+    int hashLineEndWordAt(int p, bool number = false) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        if (p >= n || t.kind != GscToken::Hash || t.end >= n)
+            return -1;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.kind != GscToken::LineEnd || over.end <= t.end || over.end >= n)
+            return -1;
+        const GscToken& w = u.tokenAt(over.end);
+        return (w.kind == GscToken::Name || (number && w.kind == GscToken::Number)) && w.end > over.end ? over.end : -1;
+    }
+    bool plainLead(const GscToken& t) const { return t.kind == GscToken::Number || (t.kind == GscToken::Name && keyword(t) == 0); }
+    // "# x\r\n": the line end after the symbol a "#" passes over is read raw, an empty operand
+    // of a statement of its own (a step), the statement after it (led by a name) read on the
+    // "#"'s line
+    bool hashLineEndHeld(Stmt& st, int at, int lines)
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (at >= n || t.kind != GscToken::Hash || t.end >= n)
+            return false;
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.end <= t.end || over.end >= n || over.type == stNumber || over.kind == GscToken::LineEnd)
+            return false;
+        const GscToken& e = u.tokenAt(over.end);
+        // (an operator after it goes on from the empty operand, as after a stray ")")
+        if (e.kind != GscToken::LineEnd || e.end <= over.end || e.end >= n || !operandEnds(e.end, lines))
+            return false;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, e.end, 1);
+        st.kind = Stmt::Quiet;
+        st.quietNest = 2;
+        st.skipKeeps = true;
+        return true;
+    }
+    // the word ends an if's then-part or else-part, as term says
+    bool closesList(const GscToken& t, int term) const
+    {
+        const TSymbolType k = keyword(t);
+        if (k == 0 || k == TSymbolType(-1))
+            return false;
+        return term == 1 ? (isOp(t, "else") || isOp(t, "end")) : term == 2 && isOp(t, "end");
     }
     // an operator no operand starts with (nor a sign): read where an operand stands, it fails
     bool noOperandAt(int p) const
@@ -4836,7 +4925,8 @@ struct TGridCalc::SubBuild::Builder {
                 // leaves it, and leads the statement after the if
                 st.endRange = nx < n && !st.hasElse && rangeStarts(u.tokenAt(nx));
                 if (nx < n && !st.endRange
-                    && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
+                    && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx) || hashEndsAt(nx))
+                        || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
@@ -6161,6 +6251,11 @@ struct TGridCalc::SubBuild::Builder {
     // still runs compiled as far as it goes, and the statements after the loop are read.
     bool loop(Stmt& st, const GscToken& t)
     {
+        // a loop's header and body are read with their lines counted from the text
+        struct Leads {
+            int saved;
+            ~Leads() { gscHashLeadsRead = saved; }
+        } leads{std::exchange(gscHashLeadsRead, 0)};
         const bool isFor = isOp(t, "for"), isDo = isOp(t, "do");
         // the header is the rest of the line; reading it leaves the reader at the body
         if (t.end >= n)
@@ -6714,7 +6809,8 @@ struct TGridCalc::SubBuild::Builder {
         if (after >= 0)
             skipLines(nx, nxLines);
         // a comment there only passes over its line when read
-        auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
+        // (a "#" reading up to the text's end too: nothing is read after it)
+        auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p) || hashEndsAt(p); };
         // a range after a for's "next" or a while's "wend" is read as the loop leaves the reader
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
         // the body's first statement led by a range on a later line: the header's last part reads
@@ -7499,6 +7595,12 @@ struct TGridCalc::SubBuild::Builder {
             ~Term() { t = saved; }
         } keep{listTerm, listTerm};
         listTerm = term;
+        struct Leads {
+            int saved;
+            ~Leads() { gscHashLeadsRead = saved; }
+        } leads{gscHashLeadsRead};
+        const bool leadsRead = term == kTop || term == 0 || term == 1 || term == 2;
+        gscHashLeadsRead = leadsRead ? 1 : 0;
         for (;;) {
             int at = from, l = lines;
             skipLines(at, l);
@@ -7515,6 +7617,16 @@ struct TGridCalc::SubBuild::Builder {
                 termAt = at;
                 termLines = l;
                 return term == 0 || term == kTop;
+            }
+            // "#\r\nend if": the "#" reads the line end raw, then the word closing the list,
+            // which the reader finds on the "#"'s line
+            if (const int w = term != 0 && term != kTop ? hashLineEndWordAt(at) : -1; w >= 0 && closesList(u.tokenAt(w), term))
+                at = w;
+            // "#\r\ny = 5": a plain name or a number there is read as it stands, the statement it
+            // leads read from it on the "#"'s line
+            if (const int w = leadsRead ? hashLineEndWordAt(at, true) : -1; w >= 0 && plainLead(u.tokenAt(w))) {
+                at = from = w;
+                lines = l;
             }
             const GscToken& t = u.tokenAt(at);
             const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
@@ -7541,7 +7653,7 @@ struct TGridCalc::SubBuild::Builder {
             Stmt& st = *held;
             st.from = from;
             st.fromLines = lines;
-            const bool read = statement(st, false);
+            const bool read = (leadsRead && hashLineEndHeld(st, at, l)) || statement(st, false);
             if ((term == kTop || term == 0) && (!read || st.nextAt < 0)) {
                 // the reader runs it; compiled running takes up again wherever the reader
                 // stands at a statement of the list

@@ -37,11 +37,24 @@ TEST(HashSignsAndSkippedGotos, SignAfterSignFailsOnTheHashLine)
         {"if 0 then\r\nw = #\r\n- - x\r\nend\r\nw", "", "7行目 : 式の構文エラー"},
         {"do\r\nexit do\r\nw = #\r\nnot not x\r\nloop\r\nx", "", "8行目 : 式の構文エラー"},
         {"for i = 1 to 2\r\nw = #\r\n- - x\r\nnext\r\nw", "", "7行目 : 式の構文エラー"},
+        // in either part of an if, a while's body, a for passing none
+        {"if k then\r\nw = #\r\n- not x\r\nelse\r\nk = 1\r\nend if\r\nk", "", "7行目 : 式の構文エラー"},
+        {"if 1 then\r\nk = 2\r\nelse\r\nw = #\r\n- -5\r\nend if\r\nk", "", "9行目 : 式の構文エラー"},
+        {"while k < 1\r\nk = 1\r\nw =\r\n#\r\nnot + not x\r\nwend\r\nk", "", "9行目 : 式の構文エラー"},
+        {"for i = 1 to 0\r\nw = #\r\n+ + d\r\nnext\r\nx", "", "7行目 : 式の構文エラー"},
+        // one sign after a not: read on, the line below one short
+        {"if 0 then\r\nw = #\r\nnot - x\r\nend\r\nw = nope", "", "9行目 : エラー：nope は未定義です"},
+        {"for i = 1 to 2\r\nw = #\r\nnot - x\r\nnext\r\nw", "0|integer", ""},
     });
     runLocalAndGlobal({
         {"sub m(n As Variant)\r\nw = #\r\nnot not n\r\nreturn w\r\nend sub\r\nm(1)", "", "2行目 : 式の構文エラー"},
         {"sub m(n As Variant)\r\nif n then\r\nreturn 1\r\nend\r\nw = #\r\n- - n\r\nreturn w\r\nend sub\r\nm(1) & m(0)", "",
          "5行目 : 式の構文エラー"},
+        {"sub m(n As Variant)\r\nfor i = 1 to 2\r\nif i < 2 then continue\r\nw = #\r\nnot not n\r\nnext\r\nreturn w\r\nend sub\r\nm(1)",
+         "", "4行目 : 式の構文エラー"},
+        {"sub m(n As Variant)\r\nwhile n < 3\r\nn = n + 1\r\nif n = 3 then\r\nw = #\r\n- - n\r\nend if\r\nwend\r\nreturn w\r\n"
+         "end sub\r\nm(1)",
+         "", "5行目 : 式の構文エラー"},
     }, "m");
 }
 

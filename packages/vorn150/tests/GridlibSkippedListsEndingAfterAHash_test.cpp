@@ -25,6 +25,14 @@ TEST(SkippedListsEndingAfterAHash, TextIndexEndsAtALineEndOrAText)
         {"if k = 2 then\r\ny = t(n #\r\n'a' + 1)\r\nend if\r\nk", "", "5行目 : )がありません"},
         {"if k = 2 then\r\ny = t(n # x 'a')\r\nend if\r\nk", "", "5行目 : )がありません"},
         {"if k = 2 then\r\ny = t(n #\r\n',')\r\nend if\r\ny = nope\r\nk", "", "5行目 : )がありません"},
+        // led by anything but ")": a comma, a dot, an opening, a blank before the ")"
+        {"if k = 2 then\r\ny = t(n #\r\n'.')\r\nend if\r\ny = nope\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = t(n #\r\n'(')\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = t(n #\r\n' )')\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = t(n # x ';')\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = LEN(n #\r\n'$[')\r\nend if\r\nk", "", "5行目 : )がありません"},
+        {"for i = 1 to 0\r\ny = t(n #\r\n',' + 1)\r\nnext\r\nk", "", "5行目 : )がありません"},
+        {"if k = 2 then\r\ny = t((n #\r\n','))\r\nend if\r\nk", "", "5行目 : ')'がありません"},
         // after an operator, as a statement, inside a group (the group's ")")
         {"if k = 2 then\r\ny = k & t(n #\r\n'a')\r\nend if\r\nk", "", "5行目 : )がありません"},
         {"if k = 2 then\r\nt(n #\r\n\r\n1)\r\nend if\r\nk", "", "5行目 : )がありません"},
@@ -38,6 +46,7 @@ TEST(SkippedListsEndingAfterAHash, TextIndexEndsAtALineEndOrAText)
         {"if k = 2 then\r\ny = t(n + #\r\n'a')\r\nend if\r\ny = nope\r\nk", "", "7行目 : エラー：nope は未定義です"},
         {"if k = 2 then\r\ny = t(n + #\r\n\r\n)\r\nend if\r\ny = nope\r\nk", "", "7行目 : エラー：nope は未定義です"},
         {"if k = 2 then\r\ny = t(n #\r\n')')\r\nend if\r\ny = nope\r\nk", "", "7行目 : エラー：nope は未定義です"},
+        {"if k = 2 then\r\ny = t(n #\r\n')x')\r\nend if\r\ny = nope\r\nk", "", "7行目 : エラー：nope は未定義です"},
         {"if k = 2 then\r\ny = n #\r\n'a'\r\nend if\r\ny = nope\r\nk", "", "7行目 : エラー：nope は未定義です"},
         // run, not skipped
         {"y = t(n #\r\n'a')\r\ny", "", "4行目 : )がありません"},
