@@ -655,6 +655,23 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         return true;
     }
+    // "z = i + * 1", "c mod mod 1", "return c / / 1": an operator where the operand after another
+    // is wanted fails there, run or read skipped; the reader's statement takes it (its names looked
+    // up as it reads them), the line ends up to the failing operator's line read inside it
+    bool operatorAfterOperator(Stmt& st, int at)
+    {
+        int target = -1, operand = -1, groups = 0;
+        const int fails = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, &c, at, target, operand, groups);
+        if (fails < 0)
+            return false;
+        const int end = lineRest(fails);
+        byReader(st, end, -1);
+        st.isAssign = target >= 0;
+        for (int p = at; p < end; p = u.tokenAt(p).end)
+            if (u.tokenAt(p).kind == GscToken::LineEnd)
+                ++st.spanLines;
+        return true;
+    }
     // "y = c <> not 1": a not in an operand's place after plain operands fails there wherever
     // it is read, running (its operands read first) or skipping; the reader reads it
     bool strayNot(Stmt& st, const GscAssign& a)
@@ -2541,6 +2558,28 @@ struct TGridCalc::SubBuild::Builder {
         return (f.sym == QLatin1String("<") && (t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
             || (f.sym == QLatin1String(">") && t.sym == QLatin1String("="));
     }
+    // "f(0) + * 1", "f(0) and mod 1": at p an operator no sign or not could be, where the operand
+    // after the operator at opAt is wanted (a comparison takes a "<", ">" or "=" after it as its own)
+    bool operatorAfterOperand(int opAt, int p) const
+    {
+        if (opAt < 0)
+            return false;
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind == GscToken::Slash)
+            return !commentAt(p);
+        if (t.kind == GscToken::Name)
+            return isOp(t, "mod") || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor");
+        if (t.kind != GscToken::Other || t.type != stOperator)
+            return false;
+        const GscToken& f = u.tokenAt(opAt);
+        if (f.kind == GscToken::Other && f.type == stOperator
+            && ((f.sym == QLatin1String("<") && (t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
+                || (f.sym == QLatin1String(">") && t.sym == QLatin1String("="))))
+            return false;
+        return t.sym == QLatin1String("*") || t.sym == QLatin1String("\\") || t.sym == QLatin1String("^")
+            || t.sym == QLatin1String("&") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
+            || t.sym == QLatin1String("=");
+    }
     // "y = f(0) & not x": a not where an operand stands, outside any group, fails there once
     // what stands before it is computed. That is computed from the text cut at the operator
     // before the word: what it computes beyond the reader (the operators left pending, at
@@ -2550,7 +2589,7 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& eq = u.tokenAt(a.nameEnd);
         if (eq.kind != GscToken::Other || eq.sym != QLatin1String("="))
             return false;
-        int depth = 0, opAt = -1, cut = -1, notAfter = -1;
+        int depth = 0, opAt = -1, cut = -1, notAfter = -1, opAny = -1;
         for (int p = a.exprStart; p < n && cut < 0;) {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
@@ -2559,6 +2598,11 @@ struct TGridCalc::SubBuild::Builder {
                 notAfter = -1;
                 p = t.end;
                 continue;
+            }
+            // "y = f(0) + * 1": an operator where the operand is wanted fails the same way
+            if (depth == 0 && operatorAfterOperand(opAny, p)) {
+                cut = opAny;
+                break;
             }
             // (a division fails as the symbol after its divisor is read: one on this line, the
             // not's or an operator before it)
@@ -2585,6 +2629,8 @@ struct TGridCalc::SubBuild::Builder {
                     return false; // after a sign or another not: the reader's
             }
             opAt = depth == 0 && failing && operandEndsAt(a.exprStart, p) ? p : -1;
+            opAny = depth == 0 && (failing || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor"))
+                    && operandEndsAt(a.exprStart, p) ? p : -1;
             // a not after these leads an operand of its own
             notAfter = isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? t.end : -1;
             p = t.end;
@@ -2610,11 +2656,16 @@ struct TGridCalc::SubBuild::Builder {
     // an operand after an operator ("=" here compares, a not may follow it)
     [[gnu::noinline]] bool notOperandReturn(Stmt& st, int at)
     {
-        int depth = 0, opAt = -1, cut = -1, notAfter = -1;
+        int depth = 0, opAt = -1, cut = -1, notAfter = -1, opAny = -1;
         for (int p = at; p < n && cut < 0;) {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
                 return false;
+            // "return f(0) + * 1": an operator where the operand is wanted fails the same way
+            if (depth == 0 && operatorAfterOperand(opAny, p)) {
+                cut = opAny;
+                break;
+            }
             const bool failing = (t.kind == GscToken::Other && t.type == stOperator
                                   && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
                                       || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")
@@ -2637,6 +2688,8 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
             }
             opAt = depth == 0 && failing && operandEndsAt(at, p) ? p : -1;
+            opAny = depth == 0 && (failing || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor")) && operandEndsAt(at, p)
+                    ? p : -1;
             notAfter = isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? t.end : -1;
             p = t.end;
         }
@@ -4539,6 +4592,8 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (!x && openGroupAssign(st, a, oneLine))
                     return true;
+                if (!x && !oneLine && operatorAfterOperator(st, at))
+                    return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
             if (!oneLine && (badNumberValue(st, t.end) || commentValue(st, t.end)))
@@ -4569,7 +4624,7 @@ struct TGridCalc::SubBuild::Builder {
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
                 || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at))
-                || (oneLine && openedSignPart(st, at));
+                || (oneLine && openedSignPart(st, at)) || (!oneLine && operatorAfterOperator(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
@@ -4615,6 +4670,8 @@ struct TGridCalc::SubBuild::Builder {
         if (!oneLine && emptyGroupDeep(st, at))
             return true;
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
+            if (!oneLine && operatorAfterOperator(st, at))
+                return true;
             if (oneLine && partReturn && rangeStarts(t))
                 return rangePart(st, at);
             if (!oneLine && t.type == stOperator && gscGroupLeads(u, at))
@@ -4692,7 +4749,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return (!oneLine
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
-                                || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
+                                || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
+                                || operatorAfterOperator(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end, !oneLine))
                         || (!oneLine && divisionBeforeBare(st, t.end))
                         || ((!oneLine || (partReturn && thenReturn)) && openGroupReturn(st, t.end));

@@ -3035,8 +3035,8 @@ void TGridCalc::failBehindOpenings(int start, int at)
 // symbol at start; the operand a literal or a name (found or not, looked up by the caller) inside
 // as many groups as set in groups, before it a plain name and "=" or nothing, or none after the
 // "=" ("z = * 1", operand -1). Returns where the failing operator stands, or -1.
-[[gnu::noinline]] static int operatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
-                                                     int& target, int& operand, int& groups)
+[[gnu::noinline]] int gscOperatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
+                                                  int& target, int& operand, int& groups)
 {
     const int n = int(u.text.size());
     auto next = [&u, n](int at) { return at < n && u.tokenAt(at).end > at ? u.tokenAt(at).end : -1; };
@@ -3104,7 +3104,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
     groups = 0;
     while (delim(at, "(")) {
         ++groups;
-        at = next(at);
+        at = overLineEnds(next(at));
     }
     if (groups > 0 && (sym(at, "-") || sym(at, "+")))
         at = next(at);
@@ -3118,6 +3118,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
     operand = at;
     int closed = next(at);
     for (int i = 0; i < groups; ++i) {
+        closed = overLineEnds(closed);
         if (!delim(closed, ")"))
             return -1;
         closed = next(closed);
@@ -3126,13 +3127,11 @@ void TGridCalc::failBehindOpenings(int start, int at)
     if (op < 0 || op >= n)
         return -1;
     if (sym(op, "<") || sym(op, ">") || sym(op, "=")) {
-        // a comparison takes the ">" or "=" after "<", the "=" after ">", as its own; on one line
-        const int after = next(op);
+        // a comparison takes the ">" or "=" after "<", the "=" after ">", as its own, over line
+        // ends too
+        const int after = overLineEnds(next(op));
         if ((sym(op, "<") && (sym(after, ">") || sym(after, "="))) || (sym(op, ">") && sym(after, "=")))
             op = after;
-        const int p = next(op);
-        if (p < 0 || p >= n || u.tokenAt(p).kind == GscToken::LineEnd)
-            return -1;
     } else if (!binary(u.tokenAt(op))) {
         return -1;
     }
@@ -3179,7 +3178,7 @@ bool TGridCalc::compiledSignAfterSign()
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    // "z = c / / 1" and the like fail at the second operator (operatorAfterOperatorAt); a return's
+    // "z = c / / 1" and the like fail at the second operator (gscOperatorAfterOperatorAt); a return's
     // value is read as a statement of its own, one step more and a level deeper
     const bool returned = !skip && symIs("return");
     const int start = returned ? int(pos) : sympos;
@@ -3189,7 +3188,7 @@ bool TGridCalc::compiledSignAfterSign()
         GscOperatorAfter& seen = u.operatorAfterAt(start);
         if (const uint64_t stamp = keywordStamp; !seen.made || seen.keywords != stamp) {
             seen = GscOperatorAfter();
-            seen.at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, seen.target, seen.operand, seen.groups);
+            seen.at = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, seen.target, seen.operand, seen.groups);
             seen.keywords = stamp;
             seen.made = true;
         }
