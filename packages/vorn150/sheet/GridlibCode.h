@@ -813,9 +813,10 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
 // ("c <> not …", "c & -not …"): where that not is, or -1 (GridlibVm.cpp).
 int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
 // From start, a statement whose value meets an operator where the operand after another is
-// wanted ("z = c / / 1"): where the failing operator stands, or -1 (GridlibVm.cpp).
+// wanted ("z = c / / 1"): where the failing operator stands, or -1 (GridlibVm.cpp). Led: a
+// return's value, which fails at an operator first too ("return * 1").
 int gscOperatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int& target, int& operand,
-                               int& groups);
+                               int& groups, bool led = false);
 // From start, groups and lists opened after plain names only, on one line, then a sign after
 // a sign ("h(- -1, 2)", "((+ -1))"): how many were opened, or -1; lists gets where each list's
 // name stands (GridlibVm.cpp). With overLines, line ends after an opening are passed over as the

@@ -2722,8 +2722,13 @@ struct TGridCalc::SubRun {
             prologue(st);
             Nest nest(c.nesting);
             c.line += st.spanLines - st.x->dotLines;
-            GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines - st.spanLines);
+            GscValue v = compute(st, ents, st.stmtContext, st.lazy,
+                                 st.notFails ? 0 : st.nextLines - st.lines - st.spanLines);
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+            if (st.notFails) [[unlikely]] { // cut where it fails, on its own line
+                c.line = base + st.lines;
+                c.error(QStringLiteral("式の構文エラー"));
+            }
             return goOnAfterCompiled(st);
         }
         case Stmt::If:
@@ -5103,7 +5108,8 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         returnStep();
         Nest inner(c.nesting);
-        GscValue v = compute(st, ents, false, st.lazy, 0);
+        // a name first: the value's statement reads its lead call as its own operand
+        GscValue v = compute(st, ents, st.stmtContext, st.lazy, 0);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         c.line = base + st.lines;
         c.error(QStringLiteral("式の構文エラー"));

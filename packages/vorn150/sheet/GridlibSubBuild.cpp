@@ -658,10 +658,10 @@ struct TGridCalc::SubBuild::Builder {
     // "z = i + * 1", "c mod mod 1", "return c / / 1": an operator where the operand after another
     // is wanted fails there, run or read skipped; the reader's statement takes it (its names looked
     // up as it reads them), the line ends up to the failing operator's line read inside it
-    bool operatorAfterOperator(Stmt& st, int at)
+    bool operatorAfterOperator(Stmt& st, int at, bool returned = false)
     {
         int target = -1, operand = -1, groups = 0;
-        const int fails = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, &c, at, target, operand, groups);
+        const int fails = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, &c, at, target, operand, groups, returned);
         if (fails < 0)
             return false;
         const int end = lineRest(fails);
@@ -2654,7 +2654,10 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "return m & not 0": as notOperandAssign, the return's value failing at a not standing as
     // an operand after an operator ("=" here compares, a not may follow it)
-    [[gnu::noinline]] bool notOperandReturn(Stmt& st, int at)
+    [[gnu::noinline]] bool notOperandReturn(Stmt& st, int at) { return cutValueFails(st, at, true); }
+    // "w(1) + * 1", "f(0) & not x" as a statement: the same, its value's one step
+    [[gnu::noinline]] bool notOperandStatement(Stmt& st, int at) { return cutValueFails(st, at, false); }
+    bool cutValueFails(Stmt& st, int at, bool returned)
     {
         int depth = 0, opAt = -1, cut = -1, notAfter = -1, opAny = -1;
         for (int p = at; p < n && cut < 0;) {
@@ -2700,14 +2703,17 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr* x = expr(at, true, &part);
         if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || readsLists(*x))
             return false;
-        st.kind = Stmt::Return;
+        st.kind = returned ? Stmt::Return : Stmt::Expr;
         st.x = x;
         st.lastName = lastNameNode(*x);
-        st.retEnd = at;
+        st.stmtContext = u.tokenAt(at).kind == GscToken::Name && !isOp(u.tokenAt(at), "not");
+        if (returned)
+            st.retEnd = at;
         st.nextAt = lineRest(cut);
         st.skipNest = 2 + x->nest + 2;
         st.skipNames = !x->names.empty() || !x->calls.empty();
-        listFails(st, 2, "式の構文エラー"); // read skipped it fails there too, at its value's step
+        // read skipped it fails there too, at its step (a return's: at its value's)
+        listFails(st, returned ? 2 : 1, "式の構文エラー");
         st.notFails = true;
         return true;
     }
@@ -4624,7 +4630,8 @@ struct TGridCalc::SubBuild::Builder {
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
                 || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at))
-                || (oneLine && openedSignPart(st, at)) || (!oneLine && operatorAfterOperator(st, at));
+                || (oneLine && openedSignPart(st, at)) || (!oneLine && operatorAfterOperator(st, at))
+                || (!oneLine && notOperandStatement(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
@@ -4670,7 +4677,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!oneLine && emptyGroupDeep(st, at))
             return true;
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
-            if (!oneLine && operatorAfterOperator(st, at))
+            if (!oneLine && (operatorAfterOperator(st, at) || notOperandStatement(st, at)))
                 return true;
             if (oneLine && partReturn && rangeStarts(t))
                 return rangePart(st, at);
@@ -4750,7 +4757,7 @@ struct TGridCalc::SubBuild::Builder {
                     return (!oneLine
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
                                 || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
-                                || operatorAfterOperator(st, t.end)))
+                                || operatorAfterOperator(st, t.end, true)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end, !oneLine))
                         || (!oneLine && divisionBeforeBare(st, t.end))
                         || ((!oneLine || (partReturn && thenReturn)) && openGroupReturn(st, t.end));

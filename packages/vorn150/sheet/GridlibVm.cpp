@@ -3036,7 +3036,7 @@ void TGridCalc::failBehindOpenings(int start, int at)
 // as many groups as set in groups, before it a plain name and "=" or nothing, or none after the
 // "=" ("z = * 1", operand -1). Returns where the failing operator stands, or -1.
 [[gnu::noinline]] int gscOperatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
-                                                  int& target, int& operand, int& groups)
+                                                  int& target, int& operand, int& groups, bool led)
 {
     const int n = int(u.text.size());
     auto next = [&u, n](int at) { return at < n && u.tokenAt(at).end > at ? u.tokenAt(at).end : -1; };
@@ -3090,6 +3090,9 @@ void TGridCalc::failBehindOpenings(int start, int at)
                 return at;
         }
     }
+    // "return * 1": the value, read as a statement of its own, fails at its first symbol
+    if (led && failing(u.tokenAt(at)))
+        return at;
     auto sym = [&u, n](int p, const char* s) {
         return p >= 0 && p < n && u.tokenAt(p).type == stOperator && u.tokenAt(p).kind == GscToken::Other
             && u.tokenAt(p).sym == QLatin1String(s);
@@ -3188,7 +3191,8 @@ bool TGridCalc::compiledSignAfterSign()
         GscOperatorAfter& seen = u.operatorAfterAt(start);
         if (const uint64_t stamp = keywordStamp; !seen.made || seen.keywords != stamp) {
             seen = GscOperatorAfter();
-            seen.at = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, seen.target, seen.operand, seen.groups);
+            seen.at = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, seen.target, seen.operand, seen.groups,
+                                                  returned);
             seen.keywords = stamp;
             seen.made = true;
         }
