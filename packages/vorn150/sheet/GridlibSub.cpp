@@ -8375,6 +8375,8 @@ struct TGridCalc::SubRun {
                 r = walkStmt(w, v.nameRest.front(), n);
         } else if (r == 0) {
             r = valueStatement(w, v, v.at, n, v.skipNest);
+            if (r == 0 && v.notFails) // cut where it fails, on its own line
+                r = limitMet(w, v.lines, QStringLiteral("式の構文エラー"));
         }
         if (r == 0 && s.hasElse && !s.elseValue) {
             r = stepIn(w, n, s.lines);

@@ -4598,7 +4598,7 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (!x && openGroupAssign(st, a, oneLine))
                     return true;
-                if (!x && !oneLine && operatorAfterOperator(st, at))
+                if (!x && (!oneLine || partReturn) && operatorAfterOperator(st, at))
                     return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
@@ -4758,6 +4758,8 @@ struct TGridCalc::SubBuild::Builder {
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
                                 || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
                                 || operatorAfterOperator(st, t.end, true)))
+                        || ((!oneLine || (partReturn && thenReturn))
+                            && (notOperandReturn(st, t.end) || operatorAfterOperator(st, t.end, true)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end, !oneLine))
                         || (!oneLine && divisionBeforeBare(st, t.end))
                         || ((!oneLine || (partReturn && thenReturn)) && openGroupReturn(st, t.end));
