@@ -661,7 +661,8 @@ struct TGridCalc::SubBuild::Builder {
     bool operatorAfterOperator(Stmt& st, int at, bool returned = false)
     {
         int target = -1, operand = -1, groups = 0;
-        const int fails = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, &c, at, target, operand, groups, returned);
+        std::vector<int> rest;
+        const int fails = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, &c, at, target, operand, groups, returned, &rest);
         if (fails < 0)
             return false;
         const int end = lineRest(fails);

@@ -318,6 +318,24 @@ TEST(OperatorAfterOperator, OneLineIfParts)
     });
 }
 
+// more operands before the failing operator, each name looked up in its turn; a division
+// computed on the way, a comparison's right operand (one step more) and a Sub called by its bare
+// name read as the reader reads them
+TEST(OperatorAfterOperator, MoreOperandsBefore)
+{
+    runRows({
+            {"z = c + x * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c + nope * * 1", "", "11行目 : エラー：nope は未定義です", "2 6 10 11"},
+            {"z = c / 0 + * 1", "", "11行目 : ゼロ除算エラー", "2 6 10 11"},
+            {"z = c + (x) * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c <> x < * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"z = c +\r\nx\r\n* * 1", "", "13行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c + g * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 7 8 8"},
+            {"for i = 1 to 2\r\nz = i + c & & 1\r\nnext", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12"},
+            {"if 0 then\r\nz = c - nope ^ ^ 1\r\nend\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 12"},
+    });
+}
+
 // a return led by a call near the nesting limit: the call is its value's statement's own operand,
 // no deeper than that, its steps counted inside the Sub before the operator fails
 TEST(OperatorAfterOperator, CallLedReturnNearTheLimit)
