@@ -2699,6 +2699,19 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (cut <= at || cut > cutBudget)
             return false;
+        // a statement led by no name failing after a comparison, at another: the reader counts
+        // a step more
+        if (!returned && u.tokenAt(at).kind != GscToken::Name) {
+            const GscToken& k = u.tokenAt(cut);
+            const bool compares = k.type == stOperator && (k.sym == QLatin1String("<") || k.sym == QLatin1String(">"));
+            for (int p = at, depth = 0; compares && p < cut; p = u.tokenAt(p).end) {
+                const GscToken& t = u.tokenAt(p);
+                depth += t.type == stDelimiter && t.sym == QLatin1String("(") ? 1 : t.type == stDelimiter && t.sym == QLatin1String(")") ? -1 : 0;
+                if (depth == 0 && t.kind == GscToken::Other && t.type == stOperator
+                    && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
+                    return false;
+            }
+        }
         cutBudget -= cut;
         GscUnit part(u.text.left(cut));
         GscExpr* x = expr(at, true, &part);

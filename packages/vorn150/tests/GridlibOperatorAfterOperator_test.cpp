@@ -333,6 +333,10 @@ TEST(OperatorAfterOperator, MoreOperandsBefore)
             {"z = c + g * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 7 8 8"},
             {"for i = 1 to 2\r\nz = i + c & & 1\r\nnext", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12"},
             {"if 0 then\r\nz = c - nope ^ ^ 1\r\nend\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 12"},
+            // a statement led by a literal: a comparison after a comparison's operand is a step more
+            {"for i = 1 to 2\r\nc = i\r\n1 < 2 < * 1\r\nnext", "", "13行目 : 式の構文エラー", "2 6 10 11 11 11 12 13 13"},
+            {"sub f()\r\nc = 1\r\n1 < 2 < not 1\r\nend sub\r\nf()", "", "13行目 : 式の構文エラー", "2 6 10 11 15 12 13 13"},
+            {"sub f()\r\nc = 1\r\n1 < 2 + * 1\r\nend sub\r\nf()", "", "13行目 : 式の構文エラー", "2 6 10 11 15 12 13"},
     });
 }
 
