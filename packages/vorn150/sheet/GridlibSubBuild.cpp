@@ -4645,7 +4645,7 @@ struct TGridCalc::SubBuild::Builder {
                 || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
                 || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at))
                 || (oneLine && openedSignPart(st, at)) || (!oneLine && operatorAfterOperator(st, at))
-                || (!oneLine && notOperandStatement(st, at));
+                || ((!oneLine || partReturn) && notOperandStatement(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
@@ -4691,7 +4691,9 @@ struct TGridCalc::SubBuild::Builder {
         if (!oneLine && emptyGroupDeep(st, at))
             return true;
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
-            if (!oneLine && (operatorAfterOperator(st, at) || notOperandStatement(st, at)))
+            if (!oneLine && operatorAfterOperator(st, at))
+                return true;
+            if ((!oneLine || partReturn) && notOperandStatement(st, at))
                 return true;
             if (oneLine && partReturn && rangeStarts(t))
                 return rangePart(st, at);

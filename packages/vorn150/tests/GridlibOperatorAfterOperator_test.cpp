@@ -315,6 +315,10 @@ TEST(OperatorAfterOperator, OneLineIfParts)
             {"if 0 then z = c or \r\n* 1\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 11"},
             {"if 1 then\r\nx = 2\r\nif 1 then return - c & < 1\r\nend\r\nc", "", "13行目 : 式の構文エラー", "2 6 10 11 12 13 13 13"},
             {"if c = 1 then\r\nx = 2\r\nif 1 then return - c & < 1\r\nend\r\nc", "", "13行目 : 式の構文エラー", "2 6 10 11 12 13 13 13"},
+            // an expression statement there, its call made only where the part runs
+            {"if 1 then w(1) + * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11 3 4 4"},
+            {"if c = 1 then w(1) + * 1\r\nc", "", "11行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"for i = 1 to 2\r\nif i = 2 then w(i) & not 1\r\nnext", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12 12"},
     });
 }
 
