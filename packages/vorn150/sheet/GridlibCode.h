@@ -385,6 +385,7 @@ struct GscOperatorAfter {
     bool made = false;
     uint64_t keywords = 0;
     int at = -1, target = -1, operand = -1, groups = 0;
+    std::vector<int> rest; // the names among the operands after the first
 };
 
 // A plain assignment read while its branch is skipped: nothing is looked up or computed, but
@@ -814,6 +815,12 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
 // From start, plain names and literals between operators, then a not where an operand stands
 // ("c <> not …", "c & -not …"): where that not is, or -1 (GridlibVm.cpp).
 int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
+// From start, a statement whose value meets an operator where the operand after another is
+// wanted ("z = c / / 1"): where the failing operator stands, or -1 (GridlibVm.cpp). Led: a
+// return's value, which fails at an operator first too ("return * 1"). Rest: the names among
+// operands after the first ("1 - c & & 1"); without it only one operand is taken.
+int gscOperatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int& target, int& operand,
+                               int& groups, bool led = false, std::vector<int>* rest = nullptr);
 // From start, groups and lists opened after plain names only, on one line, then a sign after
 // a sign ("h(- -1, 2)", "((+ -1))"): how many were opened, or -1; lists gets where each list's
 // name stands (GridlibVm.cpp). With overLines, line ends after an opening are passed over as the

@@ -2743,8 +2743,13 @@ struct TGridCalc::SubRun {
             prologue(st);
             Nest nest(c.nesting);
             c.line += st.spanLines - st.x->dotLines;
-            GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines - st.spanLines);
+            GscValue v = compute(st, ents, st.stmtContext, st.lazy,
+                                 st.notFails ? 0 : st.nextLines - st.lines - st.spanLines);
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+            if (st.notFails) [[unlikely]] { // cut where it fails, on its own line
+                c.line = base + st.lines;
+                c.error(QStringLiteral("式の構文エラー"));
+            }
             return goOnAfterCompiled(st);
         }
         case Stmt::If:
@@ -5137,7 +5142,8 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         returnStep();
         Nest inner(c.nesting);
-        GscValue v = compute(st, ents, false, st.lazy, 0);
+        // a name first: the value's statement reads its lead call as its own operand
+        GscValue v = compute(st, ents, st.stmtContext, st.lazy, 0);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         c.line = base + st.lines;
         c.error(QStringLiteral("式の構文エラー"));
@@ -8462,6 +8468,8 @@ struct TGridCalc::SubRun {
                 r = walkStmt(w, v.nameRest.front(), n);
         } else if (r == 0) {
             r = valueStatement(w, v, v.at, n, v.skipNest);
+            if (r == 0 && v.notFails) // cut where it fails, on its own line
+                r = limitMet(w, v.lines, QStringLiteral("式の構文エラー"));
         }
         if (r == 0 && s.hasElse && !s.elseValue) {
             r = stepIn(w, n, s.lines);

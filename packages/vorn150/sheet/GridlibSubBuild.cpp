@@ -656,6 +656,24 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         return true;
     }
+    // "z = i + * 1", "c mod mod 1", "return c / / 1": an operator where the operand after another
+    // is wanted fails there, run or read skipped; the reader's statement takes it (its names looked
+    // up as it reads them), the line ends up to the failing operator's line read inside it
+    bool operatorAfterOperator(Stmt& st, int at, bool returned = false)
+    {
+        int target = -1, operand = -1, groups = 0;
+        std::vector<int> rest;
+        const int fails = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, &c, at, target, operand, groups, returned, &rest);
+        if (fails < 0)
+            return false;
+        const int end = lineRest(fails);
+        byReader(st, end, -1);
+        st.isAssign = target >= 0;
+        for (int p = at; p < end; p = u.tokenAt(p).end)
+            if (u.tokenAt(p).kind == GscToken::LineEnd)
+                ++st.spanLines;
+        return true;
+    }
     // "y = c <> not 1": a not in an operand's place after plain operands fails there wherever
     // it is read, running (its operands read first) or skipping; the reader reads it
     bool strayNot(Stmt& st, const GscAssign& a)
@@ -2644,6 +2662,28 @@ struct TGridCalc::SubBuild::Builder {
         return (f.sym == QLatin1String("<") && (t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
             || (f.sym == QLatin1String(">") && t.sym == QLatin1String("="));
     }
+    // "f(0) + * 1", "f(0) and mod 1": at p an operator no sign or not could be, where the operand
+    // after the operator at opAt is wanted (a comparison takes a "<", ">" or "=" after it as its own)
+    bool operatorAfterOperand(int opAt, int p) const
+    {
+        if (opAt < 0)
+            return false;
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind == GscToken::Slash)
+            return !commentAt(p);
+        if (t.kind == GscToken::Name)
+            return isOp(t, "mod") || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor");
+        if (t.kind != GscToken::Other || t.type != stOperator)
+            return false;
+        const GscToken& f = u.tokenAt(opAt);
+        if (f.kind == GscToken::Other && f.type == stOperator
+            && ((f.sym == QLatin1String("<") && (t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
+                || (f.sym == QLatin1String(">") && t.sym == QLatin1String("="))))
+            return false;
+        return t.sym == QLatin1String("*") || t.sym == QLatin1String("\\") || t.sym == QLatin1String("^")
+            || t.sym == QLatin1String("&") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
+            || t.sym == QLatin1String("=");
+    }
     // "y = f(0) & not x": a not where an operand stands, outside any group, fails there once
     // what stands before it is computed. That is computed from the text cut at the operator
     // before the word: what it computes beyond the reader (the operators left pending, at
@@ -2653,7 +2693,7 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& eq = u.tokenAt(a.nameEnd);
         if (eq.kind != GscToken::Other || eq.sym != QLatin1String("="))
             return false;
-        int depth = 0, opAt = -1, cut = -1, notAfter = -1;
+        int depth = 0, opAt = -1, cut = -1, notAfter = -1, opAny = -1;
         for (int p = a.exprStart; p < n && cut < 0;) {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
@@ -2662,6 +2702,11 @@ struct TGridCalc::SubBuild::Builder {
                 notAfter = -1;
                 p = t.end;
                 continue;
+            }
+            // "y = f(0) + * 1": an operator where the operand is wanted fails the same way
+            if (depth == 0 && operatorAfterOperand(opAny, p)) {
+                cut = opAny;
+                break;
             }
             // (a division fails as the symbol after its divisor is read: one on this line, the
             // not's or an operator before it)
@@ -2688,6 +2733,8 @@ struct TGridCalc::SubBuild::Builder {
                     return false; // after a sign or another not: the reader's
             }
             opAt = depth == 0 && failing && operandEndsAt(a.exprStart, p) ? p : -1;
+            opAny = depth == 0 && (failing || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor"))
+                    && operandEndsAt(a.exprStart, p) ? p : -1;
             // a not after these leads an operand of its own
             notAfter = isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? t.end : -1;
             p = t.end;
@@ -2711,13 +2758,21 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "return m & not 0": as notOperandAssign, the return's value failing at a not standing as
     // an operand after an operator ("=" here compares, a not may follow it)
-    [[gnu::noinline]] bool notOperandReturn(Stmt& st, int at)
+    [[gnu::noinline]] bool notOperandReturn(Stmt& st, int at) { return cutValueFails(st, at, true); }
+    // "w(1) + * 1", "f(0) & not x" as a statement: the same, its value's one step
+    [[gnu::noinline]] bool notOperandStatement(Stmt& st, int at) { return cutValueFails(st, at, false); }
+    bool cutValueFails(Stmt& st, int at, bool returned)
     {
-        int depth = 0, opAt = -1, cut = -1, notAfter = -1;
+        int depth = 0, opAt = -1, cut = -1, notAfter = -1, opAny = -1;
         for (int p = at; p < n && cut < 0;) {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
                 return false;
+            // "return f(0) + * 1": an operator where the operand is wanted fails the same way
+            if (depth == 0 && operatorAfterOperand(opAny, p)) {
+                cut = opAny;
+                break;
+            }
             const bool failing = (t.kind == GscToken::Other && t.type == stOperator
                                   && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
                                       || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")
@@ -2740,24 +2795,42 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
             }
             opAt = depth == 0 && failing && operandEndsAt(at, p) ? p : -1;
+            opAny = depth == 0 && (failing || isOp(t, "and") || isOp(t, "or") || isOp(t, "xor")) && operandEndsAt(at, p)
+                    ? p : -1;
             notAfter = isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? t.end : -1;
             p = t.end;
         }
         if (cut <= at || cut > cutBudget)
             return false;
+        // a statement led by no name failing after a comparison, at another: the reader counts
+        // a step more
+        if (!returned && u.tokenAt(at).kind != GscToken::Name) {
+            const GscToken& k = u.tokenAt(cut);
+            const bool compares = k.type == stOperator && (k.sym == QLatin1String("<") || k.sym == QLatin1String(">"));
+            for (int p = at, depth = 0; compares && p < cut; p = u.tokenAt(p).end) {
+                const GscToken& t = u.tokenAt(p);
+                depth += t.type == stDelimiter && t.sym == QLatin1String("(") ? 1 : t.type == stDelimiter && t.sym == QLatin1String(")") ? -1 : 0;
+                if (depth == 0 && t.kind == GscToken::Other && t.type == stOperator
+                    && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")))
+                    return false;
+            }
+        }
         cutBudget -= cut;
         GscUnit part(u.text.left(cut));
         GscExpr* x = expr(at, true, &part);
         if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || readsLists(*x))
             return false;
-        st.kind = Stmt::Return;
+        st.kind = returned ? Stmt::Return : Stmt::Expr;
         st.x = x;
         st.lastName = lastNameNode(*x);
-        st.retEnd = at;
+        st.stmtContext = u.tokenAt(at).kind == GscToken::Name && !isOp(u.tokenAt(at), "not");
+        if (returned)
+            st.retEnd = at;
         st.nextAt = lineRest(cut);
         st.skipNest = 2 + x->nest + 2;
         st.skipNames = !x->names.empty() || !x->calls.empty();
-        listFails(st, 2, "式の構文エラー"); // read skipped it fails there too, at its value's step
+        // read skipped it fails there too, at its step (a return's: at its value's)
+        listFails(st, returned ? 2 : 1, "式の構文エラー");
         st.notFails = true;
         return true;
     }
@@ -4642,6 +4715,8 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (!x && openGroupAssign(st, a, oneLine))
                     return true;
+                if (!x && (!oneLine || partReturn) && operatorAfterOperator(st, at))
+                    return true;
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
             if (!oneLine && (badNumberValue(st, t.end) || commentValue(st, t.end)))
@@ -4672,7 +4747,8 @@ struct TGridCalc::SubBuild::Builder {
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
                 || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at))
-                || (oneLine && openedSignPart(st, at));
+                || (oneLine && openedSignPart(st, at)) || (!oneLine && operatorAfterOperator(st, at))
+                || ((!oneLine || partReturn) && notOperandStatement(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
@@ -4718,6 +4794,10 @@ struct TGridCalc::SubBuild::Builder {
         if (!oneLine && emptyGroupDeep(st, at))
             return true;
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
+            if (!oneLine && operatorAfterOperator(st, at))
+                return true;
+            if ((!oneLine || partReturn) && notOperandStatement(st, at))
+                return true;
             if (oneLine && partReturn && rangeStarts(t))
                 return rangePart(st, at);
             if (!oneLine && t.type == stOperator && gscGroupLeads(u, at))
@@ -4795,7 +4875,10 @@ struct TGridCalc::SubBuild::Builder {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return (!oneLine
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
-                                || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
+                                || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
+                                || operatorAfterOperator(st, t.end, true)))
+                        || ((!oneLine || (partReturn && thenReturn))
+                            && (notOperandReturn(st, t.end) || operatorAfterOperator(st, t.end, true)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end, !oneLine))
                         || (!oneLine && divisionBeforeBare(st, t.end))
                         || ((!oneLine || (partReturn && thenReturn)) && openGroupReturn(st, t.end));

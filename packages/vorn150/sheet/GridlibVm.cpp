@@ -3035,8 +3035,9 @@ void TGridCalc::failBehindOpenings(int start, int at)
 // symbol at start; the operand a literal or a name (found or not, looked up by the caller) inside
 // as many groups as set in groups, before it a plain name and "=" or nothing, or none after the
 // "=" ("z = * 1", operand -1). Returns where the failing operator stands, or -1.
-[[gnu::noinline]] static int operatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
-                                                     int& target, int& operand, int& groups)
+[[gnu::noinline]] int gscOperatorAfterOperatorAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
+                                                  int& target, int& operand, int& groups, bool led,
+                                                  std::vector<int>* rest)
 {
     const int n = int(u.text.size());
     auto next = [&u, n](int at) { return at < n && u.tokenAt(at).end > at ? u.tokenAt(at).end : -1; };
@@ -3090,6 +3091,9 @@ void TGridCalc::failBehindOpenings(int start, int at)
                 return at;
         }
     }
+    // "return * 1": the value, read as a statement of its own, fails at its first symbol
+    if (led && failing(u.tokenAt(at)))
+        return at;
     auto sym = [&u, n](int p, const char* s) {
         return p >= 0 && p < n && u.tokenAt(p).type == stOperator && u.tokenAt(p).kind == GscToken::Other
             && u.tokenAt(p).sym == QLatin1String(s);
@@ -3102,44 +3106,67 @@ void TGridCalc::failBehindOpenings(int start, int at)
         return p >= 0 && p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String(s);
     };
     groups = 0;
-    while (delim(at, "(")) {
-        ++groups;
-        at = next(at);
-    }
-    if (groups > 0 && (sym(at, "-") || sym(at, "+")))
-        at = next(at);
-    if (at < 0 || at >= n)
-        return -1;
-    const GscToken& o = u.tokenAt(at);
-    // "true" and "false" are read as literals
-    if (!(o.kind == GscToken::Number || o.kind == GscToken::String || o.kind == GscToken::TrueName
-          || o.kind == GscToken::FalseName || plainName(o)))
-        return -1;
-    operand = at;
-    int closed = next(at);
-    for (int i = 0; i < groups; ++i) {
-        if (!delim(closed, ")"))
+    if (rest)
+        rest->clear();
+    // "1 - 'ab' & & 1": more operands between operators before the failing one, each read as the
+    // first is; a name among them looked up in its turn
+    for (bool first = true;; first = false) {
+        if (!first && (sym(at, "-") || sym(at, "+")))
+            at = overLineEnds(next(at));
+        int opened = 0;
+        while (delim(at, "(")) {
+            ++opened;
+            at = overLineEnds(next(at));
+        }
+        if (opened > 0 && (sym(at, "-") || sym(at, "+")))
+            at = next(at);
+        if (at < 0 || at >= n)
             return -1;
-        closed = next(closed);
-    }
-    int op = overLineEnds(closed);
-    if (op < 0 || op >= n)
-        return -1;
-    if (sym(op, "<") || sym(op, ">") || sym(op, "=")) {
-        // a comparison takes the ">" or "=" after "<", the "=" after ">", as its own; on one line
-        const int after = next(op);
-        if ((sym(op, "<") && (sym(after, ">") || sym(after, "="))) || (sym(op, ">") && sym(after, "=")))
-            op = after;
-        const int p = next(op);
-        if (p < 0 || p >= n || u.tokenAt(p).kind == GscToken::LineEnd)
+        const GscToken& o = u.tokenAt(at);
+        // "true" and "false" are read as literals
+        if (!(o.kind == GscToken::Number || o.kind == GscToken::String || o.kind == GscToken::TrueName
+              || o.kind == GscToken::FalseName || plainName(o)))
             return -1;
-    } else if (!binary(u.tokenAt(op))) {
-        return -1;
+        if (first)
+            operand = at;
+        else if (!rest)
+            return -1;
+        else if (o.kind == GscToken::Name)
+            rest->push_back(at);
+        groups = std::max(groups, opened);
+        int closed = next(at);
+        for (int i = 0; i < opened; ++i) {
+            closed = overLineEnds(closed);
+            if (!delim(closed, ")"))
+                return -1;
+            closed = next(closed);
+        }
+        int op = overLineEnds(closed);
+        if (op < 0 || op >= n)
+            return -1;
+        const bool compares = sym(op, "<") || sym(op, ">") || sym(op, "=");
+        if (compares) {
+            // a comparison takes the ">" or "=" after "<", the "=" after ">", as its own, over line
+            // ends too
+            const int after = overLineEnds(next(op));
+            if ((sym(op, "<") && (sym(after, ">") || sym(after, "="))) || (sym(op, ">") && sym(after, "=")))
+                op = after;
+        } else if (!binary(u.tokenAt(op))) {
+            return -1;
+        }
+        const int p = overLineEnds(next(op));
+        if (p < 0 || p >= n)
+            return -1;
+        if (failing(u.tokenAt(p)))
+            return p;
+        // an operand after it: a division is computed as the operator after that is read, and
+        // may fail there; a comparison's right operand is read as the reader's own
+        const GscToken& d = u.tokenAt(op);
+        if (compares || d.kind == GscToken::Slash || (d.kind == GscToken::Other && d.sym == QLatin1String("\\"))
+            || gscode::wordIs(d, "mod"))
+            return -1;
+        at = p;
     }
-    const int p = overLineEnds(next(op));
-    if (p < 0 || p >= n)
-        return -1;
-    return failing(u.tokenAt(p)) ? p : -1;
 }
 
 // GridlibSignLists.cpp
@@ -3179,7 +3206,7 @@ bool TGridCalc::compiledSignAfterSign()
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
-    // "z = c / / 1" and the like fail at the second operator (operatorAfterOperatorAt); a return's
+    // "z = c / / 1" and the like fail at the second operator (gscOperatorAfterOperatorAt); a return's
     // value is read as a statement of its own, one step more and a level deeper
     const bool returned = !skip && symIs("return");
     const int start = returned ? int(pos) : sympos;
@@ -3189,21 +3216,15 @@ bool TGridCalc::compiledSignAfterSign()
         GscOperatorAfter& seen = u.operatorAfterAt(start);
         if (const uint64_t stamp = keywordStamp; !seen.made || seen.keywords != stamp) {
             seen = GscOperatorAfter();
-            seen.at = operatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, seen.target, seen.operand, seen.groups);
+            seen.at = gscOperatorAfterOperatorAt(u, &TGridCalc::keywordOf, this, start, seen.target, seen.operand, seen.groups,
+                                                  returned, &seen.rest);
             seen.keywords = stamp;
             seen.made = true;
         }
         const int target = seen.target, operand = seen.operand, groups = seen.groups;
         if (const int at = seen.at; at >= 0 && nesting + (returned ? 2 : 1) + groups <= kNestLimit) {
-            // the names are looked up as the reader reads them: the target, then the operand;
-            // read skipping, neither is
-            TSymbol* t = nullptr;
-            if (target >= 0 && !skip)
-                t = getvarFolded(u.tokenAt(target).sym, u.tokenAt(target).folded, -1);
-            const GscToken& o = u.tokenAt(operand >= 0 ? operand : at);
-            const bool named = operand >= 0 && o.kind == GscToken::Name;
-            TSymbol* e = named && !skip ? getvarFolded(o.sym, o.folded, -1) : nullptr;
-            auto plain = [this](const TSymbol* x) { return x->type == symVariable && !gridProps.contains(x); };
+            // the names are looked up as the reader reads them: the target, then the operands up to
+            // one found nowhere; read skipping, none is
             if (skip) {
                 for (int p = sympos; p < at; p = u.tokenAt(p).end)
                     if (u.tokenAt(p).kind == GscToken::LineEnd)
@@ -3212,7 +3233,30 @@ bool TGridCalc::compiledSignAfterSign()
                 resolved = nullptr;
                 error(QStringLiteral("式の構文エラー"));
             }
-            if ((!t || plain(t)) && (!e || plain(e))) {
+            auto plain = [this](const TSymbol* x) { return x->type == symVariable && !gridProps.contains(x); };
+            TSymbol* t = target >= 0 ? getvarFolded(u.tokenAt(target).sym, u.tokenAt(target).folded, -1) : nullptr;
+            bool taken = !t || plain(t);
+            TSymbol* ents[8];
+            int names[8];
+            int named = 0;
+            auto look = [&](int p) {
+                const GscToken& o = u.tokenAt(p);
+                if (!taken || (named > 0 && !ents[named - 1]) || o.kind != GscToken::Name)
+                    return;
+                if (named == 8) {
+                    taken = false;
+                    return;
+                }
+                TSymbol* e = getvarFolded(o.sym, o.folded, -1);
+                taken = !e || plain(e);
+                names[named] = p;
+                ents[named++] = e;
+            };
+            if (operand >= 0)
+                look(operand);
+            for (const int p : seen.rest)
+                look(p);
+            if (taken) {
                 if (returned) {
                     retval.clear();
                     current.clear();
@@ -3220,19 +3264,22 @@ bool TGridCalc::compiledSignAfterSign()
                 }
                 ownContext();
                 resolved = nullptr;
-                if (named) {
-                    for (int p = start; p < operand; p = u.tokenAt(p).end)
-                        if (u.tokenAt(p).kind == GscToken::LineEnd)
+                int from = start;
+                auto linesTo = [&](int to) {
+                    for (; from < to; from = u.tokenAt(from).end)
+                        if (u.tokenAt(from).kind == GscToken::LineEnd)
                             ++line;
+                };
+                for (int i = 0; i < named; ++i) {
+                    const GscToken& o = u.tokenAt(names[i]);
+                    linesTo(names[i]);
                     current.name = o.sym;
-                    if (!e)
+                    if (!ents[i])
                         error(l("エラー：%s は未定義です", o.sym));
-                    loadsym(e);
+                    loadsym(ents[i]);
                     current.index = -1;
                 }
-                for (int p = named ? operand : start; p < at; p = u.tokenAt(p).end)
-                    if (u.tokenAt(p).kind == GscToken::LineEnd)
-                        ++line;
+                linesTo(at);
                 resolved = nullptr;
                 error(QStringLiteral("式の構文エラー"));
             }

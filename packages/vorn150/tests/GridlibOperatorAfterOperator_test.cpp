@@ -263,4 +263,108 @@ TEST(OperatorAfterOperator, AtTheNestingLimit)
     }
 }
 
+// inside loop bodies, block ifs and Subs, run and read skipping: a call before the operators is
+// made each pass it is reached, none when the body is skipped
+TEST(OperatorAfterOperator, InsideBodies)
+{
+    runRows({
+            {"for i = 1 to 2\r\nc = c + i\r\nz = w(i) + * 1\r\nnext\r\nc", "", "13行目 : 式の構文エラー", "2 6 10 11 11 11 12 13 3 4 4"},
+            {"while c < 3\r\nc = c + 1\r\nc mod and 1\r\nwend", "", "13行目 : 式の構文エラー", "2 6 10 11 12 13"},
+            {"for i = 1 to 0\r\nz = w(1) + * 1\r\nnext\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12"},
+            {"if 0 then\r\nw(1) & & 1\r\nend\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 12"},
+            {"sub h()\r\nfor i = 1 to 2\r\nreturn i ^ ^ 1\r\nnext\r\nend sub\r\nh()", "", "13行目 : 式の構文エラー", "2 6 10 11 16 12 12 12 13 13"},
+            {"for i = 1 to 2\r\nreturn / (1)\r\nnext", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12 12"},
+    });
+}
+
+// calls and names before the operators: what stands before the first operator is read as the
+// reader reads it (a division by zero, a name found nowhere failing first), then the operator fails
+TEST(OperatorAfterOperator, AfterCalls)
+{
+    runRows({
+            {"z = 1 + w('a') * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 3 4 4"},
+            {"z = w(1) / 0 * * 1", "", "11行目 : ゼロ除算エラー", "2 6 10 11 3 4 4"},
+            {"w(1) + nope * * 1", "", "11行目 : エラー：nope は未定義です", "2 6 10 11 3 4 4"},
+            {"nope + w(1) ^ ^ 1", "", "11行目 : エラー：nope は未定義です", "2 6 10 11"},
+            {"w(1) & not 1", "", "11行目 : 式の構文エラー", "2 6 10 11 3 4 4"},
+            {"z = w(1) < = * 1\r\nz", "", "11行目 : 式の構文エラー", "2 6 10 11 3 4 4"},
+    });
+}
+
+// a comparison takes its second symbol from a later line; a group's operand and ")" are read
+// over line ends
+TEST(OperatorAfterOperator, ComparisonsAndGroupsOverLines)
+{
+    runRows({
+            {"z = c <\r\n> * 1", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c <=\r\n/ 1", "", "12行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c <\r\n= 1\r\nz", "1|double", "", "2 6 10 11 13"},
+            {"z = (\r\nnope\r\n) * * 1", "", "12行目 : エラー：nope は未定義です", "2 6 10 11"},
+            {"z = ((c\r\n)\r\n) / / 1", "", "13行目 : 式の構文エラー", "2 6 10 11"},
+    });
+}
+
+// one-line ifs' parts; a return skipped there leaves its value to be read after the if, where it
+// fails, inside a skipped block too
+TEST(OperatorAfterOperator, OneLineIfParts)
+{
+    runRows({
+            {"if 0 then return - c & < 1\r\nc", "", "11行目 : 式の構文エラー", "2 6 10 11 11 11"},
+            {"if c = 0 then z = w(1) & & 1 else x = 2", "", "11行目 : 式の構文エラー", "2 6 10 11 11 3 4 4"},
+            {"if 1 then if 1 then return w(1) + * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11 11 11 3 4 4"},
+            {"if 0 then z = c or \r\n* 1\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"if 1 then\r\nx = 2\r\nif 1 then return - c & < 1\r\nend\r\nc", "", "13行目 : 式の構文エラー", "2 6 10 11 12 13 13 13"},
+            {"if c = 1 then\r\nx = 2\r\nif 1 then return - c & < 1\r\nend\r\nc", "", "13行目 : 式の構文エラー", "2 6 10 11 12 13 13 13"},
+            // an expression statement there, its call made only where the part runs
+            {"if 1 then w(1) + * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11 3 4 4"},
+            {"if c = 1 then w(1) + * 1\r\nc", "", "11行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"for i = 1 to 2\r\nif i = 2 then w(i) & not 1\r\nnext", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12 12"},
+    });
+}
+
+// more operands before the failing operator, each name looked up in its turn; a division
+// computed on the way, a comparison's right operand (one step more) and a Sub called by its bare
+// name read as the reader reads them
+TEST(OperatorAfterOperator, MoreOperandsBefore)
+{
+    runRows({
+            {"z = c + x * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c + nope * * 1", "", "11行目 : エラー：nope は未定義です", "2 6 10 11"},
+            {"z = c / 0 + * 1", "", "11行目 : ゼロ除算エラー", "2 6 10 11"},
+            {"z = c + (x) * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c <> x < * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 11"},
+            {"z = c +\r\nx\r\n* * 1", "", "13行目 : 式の構文エラー", "2 6 10 11"},
+            {"z = c + g * * 1", "", "11行目 : 式の構文エラー", "2 6 10 11 7 8 8"},
+            {"for i = 1 to 2\r\nz = i + c & & 1\r\nnext", "", "12行目 : 式の構文エラー", "2 6 10 11 11 11 12"},
+            {"if 0 then\r\nz = c - nope ^ ^ 1\r\nend\r\nc", "", "12行目 : 式の構文エラー", "2 6 10 11 12"},
+            // a statement led by a literal: a comparison after a comparison's operand is a step more
+            {"for i = 1 to 2\r\nc = i\r\n1 < 2 < * 1\r\nnext", "", "13行目 : 式の構文エラー", "2 6 10 11 11 11 12 13 13"},
+            {"sub f()\r\nc = 1\r\n1 < 2 < not 1\r\nend sub\r\nf()", "", "13行目 : 式の構文エラー", "2 6 10 11 15 12 13 13"},
+            {"sub f()\r\nc = 1\r\n1 < 2 + * 1\r\nend sub\r\nf()", "", "13行目 : 式の構文エラー", "2 6 10 11 15 12 13"},
+    });
+}
+
+// a return led by a call near the nesting limit: the call is its value's statement's own operand,
+// no deeper than that, its steps counted inside the Sub before the operator fails
+TEST(OperatorAfterOperator, CallLedReturnNearTheLimit)
+{
+    std::string s = kDeepHead;
+    for (int i = 0; i < 395; ++i)
+        s += "for q = 1 to 1\r\n";
+    s += "return w(1) & not 1";
+    for (int i = 0; i < 395; ++i)
+        s += "\r\nnext";
+    const char* const error = "406行目 : 式の構文エラー";
+    const char* const again = "2行目 : Sub：w は定義済です ";
+    const char* const atReturn = "406行目 : エラー：実行ステップ数の上限を超えました";
+    const char* const inSub = "4行目 : エラー：実行ステップ数の上限を超えました";
+    runTwoRunCases({
+        {false, 64, 50000000, s.c_str(), "", error, "", error},
+        {true, 64, 50000000, s.c_str(), "", error, "", again},
+        {false, 64, 1190, s.c_str(), "", atReturn, "", atReturn},
+        {false, 64, 1193, s.c_str(), "", inSub, "", inSub},
+        {false, 64, 1194, s.c_str(), "", error, "", error},
+    });
+}
+
 } // namespace
