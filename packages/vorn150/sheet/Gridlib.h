@@ -377,6 +377,7 @@ private:
     };
     void skippedRangeStep(const GscSkipStep& st, std::vector<SkippedCorners>& open, int openLines = -1);
     void skippedNamesClear(int from, int end); // a name read skipping leaves the own context, nothing resolved
+    void skippedStepsRead(const GscSkip& k); // the value a skipped value's literals and signs leave held
     bool emptyGroupThenClose();
     bool emptyGroupThenRest(int at, int shape);
     [[gnu::noinline]] bool heldRestWithCalls(int at, int shape); // ") + h(2)": calls in the rest on its line

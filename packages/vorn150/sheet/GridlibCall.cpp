@@ -3916,18 +3916,7 @@ bool TGridCalc::compiledSkipValue()
             if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
                 && st.kind != GscSkipStep::NextArg)
                 return false;
-        for (const GscSkipStep& st : k.steps) {
-            if (st.kind == GscSkipStep::Load) {
-                current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
-            } else if (st.kind == GscSkipStep::Negate) {
-                current.value *= -1;
-            } else if (st.kind == GscSkipStep::NextArg) {
-                current.clear();
-                current.type = symVariant;
-            } else {
-                ownContext();
-            }
-        }
+        skippedStepsRead(k);
         skippedNamesClear(first.end, k.endPos);
         pos = k.endPos;
         line += k.spanLines;

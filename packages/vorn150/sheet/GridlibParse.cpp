@@ -2581,23 +2581,33 @@ bool gscParseSpanCallsToNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
     return true;
 }
 
+namespace {
+// A value over line ends with calls, each on a line of its own reading, and divisions (each
+// node with the line of the symbol after its divisor in divs); no chain, range or list read.
+bool spanCallsDivided(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
+                      std::vector<std::pair<int, int>>& divs)
+{
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true, false, false, false,
+                          false, false, false, false, false, nullptr, false, false, false, false, &divs)
+          && x.spanLines > 0 && !divs.empty() && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root)))
+        return false;
+    for (const GscCall& cl : x.calls)
+        if (cl.lineAt < 0 || cl.listed || cl.listBelow || cl.lineAt > x.spanLines)
+            return false;
+    return true;
+}
+} // namespace
+
 bool gscParseSpanListDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // "x = g(g(1) \\ 0) +\r\np": each division inside a call's list on one line, the symbol after
     // its divisor read there too, is computed with the call's arguments, on the call's line
     std::vector<std::pair<int, int>> divs;
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true, false, false, false,
-                          false, false, false, false, false, nullptr, false, false, false, false, &divs)
-          && x.spanLines > 0 && !divs.empty() && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
-          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
+    if (!spanCallsDivided(unit, pos, keywordOf, calc, x, divs)) {
         x.ok = false;
         return false;
     }
-    for (const GscCall& cl : x.calls)
-        if (cl.lineAt < 0 || cl.listed || cl.listBelow || cl.lineAt > x.spanLines) {
-            x.ok = false;
-            return false;
-        }
     // the line of the call whose arguments each node is computed among (-1: none)
     std::vector<int> lineOf;
     if (!nodeLines(x, -1, [](const GscCall& cl, int) { return cl.lineAt; }, lineOf)) {
@@ -2621,18 +2631,10 @@ bool gscParseSpanCallDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
     // "return g(1) / 0 +\r\nh": divisions anywhere among the calls, each computed on the line
     // of the symbol after its divisor, counted back from the line its node runs on (divBack)
     std::vector<std::pair<int, int>> divs;
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true, false, false, false,
-                          false, false, false, false, false, nullptr, false, false, false, false, &divs)
-          && x.spanLines > 0 && !divs.empty() && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
-          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
+    if (!spanCallsDivided(unit, pos, keywordOf, calc, x, divs)) {
         x.ok = false;
         return false;
     }
-    for (const GscCall& cl : x.calls)
-        if (cl.lineAt < 0 || cl.listed || cl.listBelow || cl.lineAt > x.spanLines) {
-            x.ok = false;
-            return false;
-        }
     gscCallLines(x, 0);
     if (!heldDivisionLines(x, divs)) {
         x.ok = false;

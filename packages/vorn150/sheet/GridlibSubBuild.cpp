@@ -1823,12 +1823,7 @@ struct TGridCalc::SubBuild::Builder {
         const int sign = signEnd(p);
         if (!(notAt(p) || (sign >= 0 && (signEnd(sign) >= 0 || notAt(sign)))))
             return false;
-        const int from = st.from, fromLines = st.fromLines;
-        cleared(st);
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = lines;
+        clearedAt(st, at, lines);
         byReader(st, lineRest(p), -1);
         st.isAssign = true;
         return true;
@@ -1882,12 +1877,7 @@ struct TGridCalc::SubBuild::Builder {
         if (lead < 0)
             return false;
         Stmt kept = st;
-        const int from = st.from, fromLines = st.fromLines;
-        cleared(st);
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = lines;
+        clearedAt(st, at, lines);
         if (!signedOpenGroup(st, lead)) {
             st = std::move(kept);
             return false;
@@ -7300,12 +7290,7 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (!o.ok)
             return false;
-        const int from = st.from, fromLines = st.fromLines;
-        cleared(st);
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = lines;
+        clearedAt(st, at, lines);
         byReader(st, lineRest(at), -1);
         if (openListEnds(o)) {
             listFails(st, 1, ")がありません");
@@ -7337,12 +7322,7 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (!o.ok || !openListEnds(o))
             return false;
-        const int from = st.from, fromLines = st.fromLines;
-        cleared(st);
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = lines;
+        clearedAt(st, at, lines);
         byReader(st, lineRest(at), -1);
         listFails(st, 1, ")がありません");
         st.listFailLines = o.lines;
@@ -7428,12 +7408,7 @@ struct TGridCalc::SubBuild::Builder {
         const int end = lineRest(p);
         if (end < n && !lineEndAt(u.text, end))
             return false;
-        const int from = st.from, fromLines = st.fromLines;
-        cleared(st);
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = lines;
+        clearedAt(st, at, lines);
         byReader(st, end, -1);
         listFails(st, 2, ")がありません");
         st.listFailLines = failLines;
@@ -7669,6 +7644,16 @@ struct TGridCalc::SubBuild::Builder {
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
     [[gnu::noinline]] static void cleared(Stmt& st) { st = Stmt(); }
+    // st built anew from its first symbol at (lines below the list's first), where it is read from kept
+    [[gnu::noinline]] static void clearedAt(Stmt& st, int at, int lines)
+    {
+        const int from = st.from, fromLines = st.fromLines;
+        st = Stmt();
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+    }
 
     bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
     {

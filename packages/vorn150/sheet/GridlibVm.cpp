@@ -4499,6 +4499,24 @@ static bool plainHeldRest(GscKeywordOf keywordOf, void* calc, GscUnit& u, const 
     return true;
 }
 
+// A skipped value's literals and signs leave their mark on the value held; each argument
+// after the first starts from an empty one; a name leaves the own context.
+void TGridCalc::skippedStepsRead(const GscSkip& k)
+{
+    for (const GscSkipStep& st : k.steps) {
+        if (st.kind == GscSkipStep::Load) {
+            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+        } else if (st.kind == GscSkipStep::Negate) {
+            current.value *= -1;
+        } else if (st.kind == GscSkipStep::NextArg) {
+            current.clear();
+            current.type = symVariant;
+        } else {
+            ownContext();
+        }
+    }
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     // a plain held rest read: its literals and signs leave their mark on the value held, then the
@@ -4540,18 +4558,7 @@ bool TGridCalc::compiledSkipAssign()
                 GscDeeper nest(nesting); // the expression it stands in
                 getsymbol(); // the operator
                 skippedNamesClear(q, k.endPos);
-                for (const GscSkipStep& st : k.steps) {
-                    if (st.kind == GscSkipStep::Load) {
-                        current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
-                    } else if (st.kind == GscSkipStep::Negate) {
-                        current.value *= -1;
-                    } else if (st.kind == GscSkipStep::NextArg) {
-                        current.clear();
-                        current.type = symVariant;
-                    } else {
-                        ownContext();
-                    }
-                }
+                skippedStepsRead(k);
                 pos = k.endPos;
                 getsymbol();
                 return true;
