@@ -4466,6 +4466,21 @@ struct TGridCalc::SubRun {
             return;
         c.readerOnBody();
         GscUnit& u = c.unit();
+        // a name read twice ("c\r\n(nope) / p(-c, 2)"): the reader's steps there are its own
+        {
+            std::vector<QString> seen;
+            for (int p = valueFrom(st); p < x.endPos;) {
+                const GscToken& t = u.tokenAt(p);
+                if (t.end <= p)
+                    return;
+                if (t.kind == GscToken::Name && !isWordOperator(t)) {
+                    if (std::find(seen.begin(), seen.end(), t.folded) != seen.end())
+                        return;
+                    seen.push_back(t.folded);
+                }
+                p = t.end;
+            }
+        }
         int lines = 0;
         // Subs called by their bare names and calls with lists before it, in turn (calls:
         // past the names); a call's list read on its name's line, holding no call

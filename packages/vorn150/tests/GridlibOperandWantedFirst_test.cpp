@@ -135,4 +135,18 @@ TEST(OperandWantedFirst, SkippedIfReturningWithARangeOfAWrongCount)
     });
 }
 
+// a variable alone, then a group on the next line: two statements, the second taking its step
+// before the name found nowhere in it fails, whether or not it names the variable again
+TEST(OperandWantedFirst, GroupBelowAVariableNamingItAgain)
+{
+    const std::string p = "sub p(n As Double)\r\nreturn n\r\nend sub\r\nc\r\n(nope) ";
+    const std::vector<std::string> s = {p + "/ p(-c, 2)\r\nc", p + "/ (not c)\r\nc", p + "+ p(c, not 2)\r\nc",
+                                        p + "/ p(not 1, 2)\r\nc"};
+    const char* const e = "10行目 : エラー：nope は未定義です";
+    std::vector<SweptValueRow> rows;
+    for (const std::string& t : s)
+        rows.push_back({t.c_str(), "2 6 9 10", "", e, "", e});
+    runSweptValueRows(rows);
+}
+
 } // namespace
