@@ -4466,20 +4466,29 @@ struct TGridCalc::SubRun {
             return;
         c.readerOnBody();
         GscUnit& u = c.unit();
-        // a name read twice ("c\r\n(nope) / p(-c, 2)"): the reader's steps there are its own
+        // a variable alone before a group below, read again after it ("c\r\n(nope) / p(-c, 2)"):
+        // two statements, the reader's steps there its own
         {
             std::vector<QString> seen;
+            bool twice = false, groupBelow = false;
             for (int p = valueFrom(st); p < x.endPos;) {
                 const GscToken& t = u.tokenAt(p);
                 if (t.end <= p)
                     return;
                 if (t.kind == GscToken::Name && !isWordOperator(t)) {
-                    if (std::find(seen.begin(), seen.end(), t.folded) != seen.end())
-                        return;
+                    twice = twice || std::find(seen.begin(), seen.end(), t.folded) != seen.end();
                     seen.push_back(t.folded);
+                    int q = t.end;
+                    if (q < x.endPos && u.tokenAt(q).kind == GscToken::LineEnd) {
+                        while (q < x.endPos && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+                            q = u.tokenAt(q).end;
+                        groupBelow = groupBelow || (q < x.endPos && u.tokenAt(q).sym == QLatin1String("("));
+                    }
                 }
                 p = t.end;
             }
+            if (twice && groupBelow)
+                return;
         }
         int lines = 0;
         // Subs called by their bare names and calls with lists before it, in turn (calls:
