@@ -14,6 +14,7 @@ namespace {
 enum class Scan {
     On,      // read on: the symbol after it is held
     Failed,  // a number that is none read
+    Deep,    // an expression entered past the nesting limit
     Refused, // a form the reader is to read itself
 };
 
@@ -103,9 +104,9 @@ struct TGridCalc::BadNumberScan {
 
     Scan expression(int depth)
     {
-        // past the limit the nesting fails first
+        // past the limit the nesting fails as the expression is entered, its first symbol read
         if (level + depth > kNestLimit)
-            return Scan::Refused;
+            return Scan::Deep;
         Scan r = notlevel(depth);
         while (r == Scan::On && (wordIs("and") || wordIs("or") || wordIs("xor"))) {
             if ((r = next()) != Scan::On)
@@ -243,8 +244,10 @@ struct TGridCalc::BadNumberScan {
     // an assignment, or a value led by a literal, a sign, a group or a variable
     Scan valueStatement(int nest)
     {
-        if (atEnd() || nest > kNestLimit)
+        if (atEnd())
             return Scan::Refused;
+        if (nest > kNestLimit)
+            return Scan::Deep;
         level = nest;
         const GscToken& t = tok();
         if (t.kind == GscToken::Name) {
@@ -288,7 +291,11 @@ bool TGridCalc::compiledBadNumberRun()
     s.p = sympos;
     s.unbound = s.skipping = skip; // read skipping, a name is not looked up
     std::vector<int> steps;
-    if (s.statement(nesting, false, steps) != Scan::Failed)
+    const Scan r = s.statement(nesting, false, steps);
+    int lines = 0;
+    // past the limit before the number: the nesting fails first, where a number that is none
+    // is reached with room enough
+    if (r != Scan::Failed && (r != Scan::Deep || badNumberReachedAt(sympos, lines) < 0))
         return false;
     const int first = line;
     for (const int at : steps) {
@@ -299,5 +306,7 @@ bool TGridCalc::compiledBadNumberRun()
     ownContext();
     resolved = nullptr;
     readerOnBody();
+    if (r == Scan::Deep)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     error(l("'%s' は数値ではありません", u.tokenAt(s.bad).sym));
 }
