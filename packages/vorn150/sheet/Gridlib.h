@@ -413,6 +413,9 @@ private:
     void failBehindOpenings(int start, int at); // on at's line: fails there at a list's name, else returns
     int skippedSignAt(int start, bool limited); // the same read skipping: where the sign stands, or -1
     bool compiledSignAfterSign(); // a statement failing at a sign after a sign
+    struct BadNumberScan;
+    bool compiledBadNumberRun(); // a statement run failing at a number that is none in its value
+    int badNumberReachedAt(int at, int& lines); // the same read from at, names unlooked-up: the number's place or -1
     // an assignment's value over line ends with divisions, its names plain variables or found
     // nowhere; the divisions computed before the name found nowhere (name) is read
     bool divisionsBesideNowhere(GscExpr& x, TSymbol** entries, bool chained);

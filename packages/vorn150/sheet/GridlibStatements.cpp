@@ -367,7 +367,16 @@ bool TGridCalc::compiledDeepLed()
             returnValueRead();
             return true;
         }
-        const int lines = skip ? -1 : notOpensPast(unit(), pos, kNestLimit - nesting - 2, n);
+        // a number that is none first in the value fails as it is read, before the value's
+        // statement goes deeper
+        auto badFirst = [&] {
+            GscUnit& u = unit();
+            const GscToken& t = u.tokenAt(pos);
+            return pos < n && t.end > pos
+                && (t.kind == GscToken::BadNumber
+                    || (t.kind == GscToken::Hash && t.end < n && u.tokenAt(t.end).kind == GscToken::BadNumber));
+        };
+        const int lines = skip || badFirst() ? -1 : notOpensPast(unit(), pos, kNestLimit - nesting - 2, n);
         if (lines < 0)
             return false;
         retval.clear();
@@ -1206,9 +1215,9 @@ void TGridCalc::statement()
     if (compiledGroupOpen())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord() || compiledHashHeld()
-                   || compiledSkippedIfContinue() || (symtype == stVariant && compiledListStatement())
+                   || compiledSkippedIfContinue() || (symtype == stVariant && compiledListStatement()) || compiledBadNumberRun()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
-                   || compiledReturnOverLines() || compiledHeldGroupOverLines()
+                   || compiledReturnOverLines() || compiledHeldGroupOverLines() || compiledBadNumberRun()
                    || (!operandReady && gettype(symtype) == stName && nowhereLeadsValue()))
         return;
 

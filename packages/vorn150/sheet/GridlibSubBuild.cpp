@@ -4391,6 +4391,8 @@ struct TGridCalc::SubBuild::Builder {
             read = commentedListReturn(st) || commentInListReturn(st) || openListInBlock(st);
         if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
             read = dotAtTextEnd(st);
+        if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
+            read = badNumberRun(st);
         const int own = miscounted - before - (miscountFails - failsBefore);
         if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
@@ -4404,6 +4406,25 @@ struct TGridCalc::SubBuild::Builder {
         return read;
     }
 
+    // "y = 2 + 1.2.3" in a block or a loop: run, its value read as far as a number that is none
+    // fails there (compiledBadNumberRun); read skipped, the reader reads it. The list around it
+    // stays compiled
+    bool badNumberRun(Stmt& st)
+    {
+        const int from = st.from, fromLines = st.fromLines, at = st.at, atLines = st.lines;
+        int lines = 0;
+        const int bad = c.badNumberReachedAt(at, lines);
+        if (bad < 0)
+            return false;
+        st = Stmt();
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = atLines;
+        byReader(st, lineRest(bad), -1);
+        st.spanLines = lines;
+        return true;
+    }
     // "return g." last in the text, in a block: the reader's statement, ending at its dot;
     // read skipped, the reader's too
     bool dotAtTextEnd(Stmt& st)
