@@ -4601,7 +4601,8 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
                 int nx = nm.end, nxLines = lines;
                 skipLines(nx, nxLines);
-                if (nx < n && !benignAfter(u.tokenAt(nx)))
+                // a comment after the name is read as the statement after it
+                if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))
                     return false;
                 flowWord(st, isOp(t, "label") ? 4 : 5, nm.end, 1);
                 st.spanLines = nmLines - lines;

@@ -1,7 +1,10 @@
 // A goto or a label whose name stands on a later line: the name's line is the one a jump back to
 // the label comes to and the one an undefined label's error names; run, read skipping after an
-// exit in a block if's part a goto landed in, and in a Sub's body; numbers as names. Each runs twice in one
-// interpreter: values and types, errors and their lines, the steps counted.
+// exit in a block if's part a goto landed in, and in a Sub's body; numbers as names; a comment
+// after the name. Each runs twice in one interpreter: values and types, errors and their lines,
+// the steps counted.
+#include "LimitLineRows.h"
+#include "StepLimitRows.h"
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +133,52 @@ TEST(LabelNameBelow, Steps)
     runStepSweep({false, kSkippedTwice, "2 3 4 5 6 8 11 11 4 5 6", "", "7行目 : label：L2 は定義済です ", "",
                   "7行目 : label：L2 は定義済です "});
     runStepSweep({false, kSubSkipped, "15 2 3 4 6 7 7 6 7 7 8 8 9 2 3 4 6 7 7 8 8 9 13 13", "20|string", "", "20|string", ""});
+}
+
+// a comment after a label's or a goto's name is a statement of its own after the word: one step
+// more where the reader comes to it, never read where a goto leaves the line before it
+
+TEST(LabelNameBelow, CommentsAfterTheName)
+{
+    runLimitLineRows(kCountingHead, {
+        {"n = 0\r\nlabel L1 // x\r\nn = w(n) + 1\r\nif n < 3 then goto L1\r\nn & c", "33|string", "",
+         "2 6 7 7 8 3 4 4 9 9 7 8 3 4 4 9 9 7 8 3 4 4 9 9 10"},
+        {"n = 0\r\nlabel L1\r\nn = n + 1\r\nif n < 3 then goto L1 // x\r\nn", "3|integer", "", "2 6 7 8 9 9 8 9 9 8 9 9 9 10"},
+        {"n = 0\r\nlabel L1  // 値\r\nn = n + 1\r\nif n < 3 then goto L1 // x\r\nn", "3|integer", "",
+         "2 6 7 7 8 9 9 7 8 9 9 7 8 9 9 9 10"},
+        {"n = 0\r\nlabel L1 // x\r\n// y\r\n\r\nn = n + 1\r\nif n < 3 then goto L1\r\nn", "3|integer", "",
+         "2 6 7 7 8 10 11 11 7 8 10 11 11 7 8 10 11 11 12"},
+        // the name on the line below, the comment after it
+        {"n = 0\r\nlabel\r\nL1 // x\r\nn = n + 1\r\nif n < 3 then goto\r\nL1 // y\r\nn", "3|integer", "",
+         "2 6 7 8 9 10 10 8 9 10 10 8 9 10 10 11 12"},
+        // the comment takes the else with it
+        {"n = 0\r\nlabel L1\r\nn = n + 1\r\nif n < 3 then goto L1 // x else n = 10\r\nn", "3|integer", "",
+         "2 6 7 8 9 9 8 9 9 8 9 9 9 10"},
+        {"n = 0\r\nlabel L1\r\nn = n + 1\r\nif n > 3 then goto L1 // x\r\nn", "1|integer", "", "2 6 7 8 9 9 9 10"},
+        {"n = 1\r\nlabel L1 // x", "1|integer", "", "2 6 7"},
+        {"n = 0\r\nlabel L1 // x\r\n+ 1", "1|double", "", "2 6 7 7"},
+        {"goto L2 // x\r\nn = 5\r\nlabel L2\r\nn", "", "6行目 : 未定義のラベル", "2 6"},
+        {"n = 0\r\nlabel L1 // x\r\nn = n + 1\r\nif n < 3 then goto L1 // y\r\nlabel L1 // z\r\nn", "",
+         "10行目 : label：L1 は定義済です ", "2 6 7 7 8 9 9 7 8 9 9 7 8 9 9 9 10"},
+    }, kSubAgain);
+}
+
+// in blocks, loops and a Sub's body; a label read skipping is made all the same
+TEST(LabelNameBelow, CommentsAfterTheNameInBlocks)
+{
+    runLimitLineRows(kCountingHead, {
+        {"n = 0\r\nlabel L1 // x\r\nn = n + 1\r\nif n < 3 then\r\ngoto L1 // y\r\nend\r\nn", "",
+         "12行目 : if文のElse又はEndがありません", "2 6 7 7 8 9 10 7 8 9 10 7 8 9 10 10 12"},
+        {"n = 0\r\nif n then\r\nlabel L1 // x\r\nend\r\nn = n + 1\r\nif n < 3 then goto L1 // y\r\nn", "1|double", "",
+         "2 6 7 8 8 10 11 11 8 9"},
+        {"n = 0\r\nfor i = 1 to 2\r\nlabel L1 // x\r\nn = n + 1\r\nnext\r\nn", "", "8行目 : label：L1 は定義済です ",
+         "2 6 7 7 7 8 8 9 10 8"},
+        {"n = 0\r\nlabel L1 // x\r\nn = n + 1\r\nwhile n < 5\r\nif n < 3 then goto L1 // y\r\nn = n + 10\r\nwend\r\nn",
+         "13|integer", "", "2 6 7 7 8 9 10 10 7 8 9 10 10 7 8 9 10 10 10 11 12 10 10 10 11 13 13 10 10 10 11 13 13 10 10 10 11 13"},
+        {"sub f(q As Variant)\r\nn = 0\r\nlabel L1 // x\r\nn = n + q\r\nif n < 5 then goto L1 // y\r\nreturn n\r\nend sub\r\n"
+         "f(2) & '|' & w(1) & c",
+         "6|11|string", "", "2 6 13 7 8 8 9 10 10 8 9 10 10 8 9 10 10 10 11 11 3 4 4"},
+    }, kSubAgain);
 }
 
 } // namespace
