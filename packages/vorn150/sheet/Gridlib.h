@@ -344,6 +344,8 @@ private:
     bool nowhereLeadsValue(); // "y = nope & …": the value's first name found nowhere, fails there
     bool plainTarget(const GscToken& t, TSymbol*& e); // a variable or nothing, as the reader reads a target
     bool readHeldTarget(TSymbol* e); // that target read before a value the reader holds
+    bool compiledCommentValue(); // "y = // q", "return // q" run: the comment stands for the value held
+    bool heldCommentValue(); // the comment read, the value's expression from it
     bool signOverLinesAfterEquals(); // "y = -\r\n-1": a sign as the operand of a sign
     int signsOverLinesAt(int at); // a sign, line ends, a sign: how many line ends, or 0
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)

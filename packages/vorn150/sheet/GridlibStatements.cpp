@@ -296,7 +296,7 @@ bool TGridCalc::compiledForms()
 {
     // a statement led by a chain is tried last: a call first in a statement parses as a chain too
     // a range read as the first symbol, corners and all, goes on compiled from it
-    return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
+    return compiledCommentValue() || compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
         || compiledDotNumberChain() || compiledOpenList() || compiledHashHeld() || compiledDotNoMember()

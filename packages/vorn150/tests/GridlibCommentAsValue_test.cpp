@@ -3,7 +3,9 @@
 // or with an operator below ("z = // q\r\n- 1") goes on from it, its literals and signs
 // leaving their mark; run, the comment is the value's empty operand. A comment standing as a
 // statement read skipping, an operator below it, goes on from the value held the same way.
-// Each run under every step limit, local and global Subs, and at the nesting limit.
+// Run, the value is what the reader holds, the target's own or what was left before it; a
+// return of a comment returns what it cleared. Each run under every step limit, local and
+// global Subs, and at the nesting limit.
 #include "StepLimitRows.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,18 @@ std::string deepInSkipped(int k, const std::string& assign = "z = // q\r\n")
     for (int i = 0; i < k; ++i)
         s += "end\r\n";
     return s + "end\r\nq = + // c\r\nq & y";
+}
+
+// k ifs taken around the statement, x = 1 before them, y after
+std::string deepTaken(int k, const std::string& statement)
+{
+    std::string s = kCountingHead + "x = 1\r\n";
+    for (int i = 0; i < k; ++i)
+        s += "if 1 then\r\n";
+    s += statement;
+    for (int i = 0; i < k; ++i)
+        s += "\r\nend";
+    return s + "\r\ny";
 }
 
 // fits run with room, leaving value; past failing with error; with global Subs the second run
@@ -171,4 +185,128 @@ TEST(CommentStatementReadSkipped, GroupsBelowNearTheLimit)
     const std::string text = "y = 3\r\nif 0 then\r\n// q\r\n* [[1]]\r\nend\r\nq = + // c\r\nq & y";
     const std::string fits = kCountingHead + nestedText(text, 397), past = kCountingHead + nestedText(text, 398);
     runFitsAndPast(fits, past, "33|string", "9行目 : エラー：式の入れ子が深すぎます");
+}
+
+// run, the comment stands for what is held: the target's own value where it is a variable (a
+// grid's property read and written back), else what the statement before left, a range too;
+// nothing held yet (a Sub's start) fails as the reader fails. The symbol after the comment's line,
+// whatever it is, is read and ends the value
+TEST(CommentAsValueRun, AssignsTheValueHeld)
+{
+    runRows({
+            {"x = 1\r\ny = // q\r\nz = 2\r\ny & z",
+             "2 6 7 8 9", "12|string", "", "12|string", ""},
+            {"x = 2.5\r\ny =\r\n\r\n// q\r\n\r\ny",
+             "2 6 7 11", "2.5|double", "", "2.5|double", ""},
+            {"x = 'a' & 1\r\ny = //\r\n5\r\ny & '|' & x",
+             "2 6 7 8 9", "a1|a1|string", "", "a1|a1|string", ""},
+            {"x = 1 > 0\r\ny = // q\r\n(3)\r\ny",
+             "2 6 7 8 9", "1|double", "", "1|double", ""},
+            {"x = w('m')\r\ny = // q\r\n// r\r\ny & c",
+             "2 6 3 4 4 7 8 9", "m1|string", "", "m1|string", ""},
+            {"for i = 1 to 2\r\nc = c + i\r\nnext\r\ny = // q\r\nif 1 then z = 2\r\nend\r\ny & c",
+             "2 6 6 6 7 8 7 8 7 9 10 10 11", "2|integer", "", "2|integer", ""},
+            {"x = 3\r\ny = 'k'\r\ny = // q\r\ny",
+             "2 6 7 8 9", "k|string", "", "k|string", ""},
+            {"y = 2\r\nx = 'p'\r\ny = // q\r\ny & x",
+             "2 6 7 8 9", "2p|string", "", "2p|string", ""},
+            {"x = 'p'\r\ny = 3\r\nx = // q\r\nnope",
+             "2 6 7 8 9", "", "9行目 : エラー：nope は未定義です", "", "9行目 : エラー：nope は未定義です"},
+            {"y = // q\r\ny",
+             "2 6 7", "0|integer", "", "0|integer", ""},
+            {"x = 1\r\ny = // q",
+             "2 6 7", "1|integer", "", "1|integer", ""},
+            {"ROWCOUNT = // q\r\nROWCOUNT & '|' & c",
+             "2 6 7", "9|0|string", "", "9|0|string", ""},
+            {"x = 'v'\r\nif 1 then\r\ny = // q\r\nend\r\ny",
+             "2 6 7 8 10", "v|string", "", "v|string", ""},
+            {"if 0 then\r\nc = 9\r\nelse\r\nx = 4\r\ny =\r\n// q\r\nend\r\ny & c",
+             "2 6 7 9 10 13", "40|string", "", "40|string", ""},
+            {"x = 6\r\nif 1 then y = // q\r\ny",
+             "2 6 7 7 8", "6|integer", "", "6|integer", ""},
+            {"for k = 1 to 2\r\nx = k * 3\r\ny = // q\r\nnext\r\ny",
+             "2 6 6 6 7 8 9 7 8 9 7 8 10", "3|double", "", "3|double", ""},
+            {"sub f(a As Variant)\r\nx = a * 2\r\ny = // q\r\nreturn y\r\nend sub\r\nr = f(5)\r\nr",
+             "2 6 11 7 8 9 9 12", "10|double", "", "10|double", ""},
+            {"sub f(a As Variant)\r\na = // q\r\nreturn a\r\nend sub\r\nr = f('v')\r\nr",
+             "2 6 10 7 8 8 11", "v|string", "", "v|string", ""},
+            {"y = 2\r\nsub f(a As Variant)\r\nz = // q\r\nreturn z\r\nend sub\r\nf(5)",
+             "2 6 7 11 8", "", "9行目 : z error に errorは 代入できません", "", "9行目 : z error に errorは 代入できません"},
+            {"x = $[1, 1]\r\ny = // q\r\ny",
+             "2 6 7 8", "1 1 1 1|range", "", "1 1 1 1|range", ""},
+    });
+}
+
+// an operator below the comment's line goes on from the value held: literals, variables,
+// groups and calls computed, a division by zero and a name found nowhere failing on their line
+TEST(CommentAsValueRun, OperatorBelowGoesOnFromTheValueHeld)
+{
+    runRows({
+            {"x = 1\r\ny = // q\r\n* 2\r\ny",
+             "2 6 7 9", "2|double", "", "2|double", ""},
+            {"x = 'a'\r\ny = // q\r\n& w(2)\r\ny & c",
+             "2 6 7 3 4 4 9", "a21|string", "", "a21|string", ""},
+            {"x = 7\r\ny = // q\r\nmod 4\r\n+ 1\r\ny",
+             "2 6 7 10", "4|double", "", "4|double", ""},
+            {"x = 3\r\ny =\r\n// q\r\n\r\n- 0.5\r\ny",
+             "2 6 7 11", "2.5|double", "", "2.5|double", ""},
+            {"x = 'b'\r\ny = // q\r\n< 'c'\r\ny",
+             "2 6 7 9", "1|double", "", "1|double", ""},
+            {"x = 2\r\ny = // q\r\nand 0\r\ny",
+             "2 6 7 9", "0|integer", "", "0|integer", ""},
+            {"x = 'k'\r\ny = // q\r\n+ 1\r\ny",
+             "2 6 7 9", "k1|string", "", "k1|string", ""},
+            {"y = // q\r\n+ 1\r\ny",
+             "2 6 8", "1|double", "", "1|double", ""},
+            {"y = 5\r\ny = // q\r\n* (1 + 2) // r\r\n* 2\r\ny",
+             "2 6 7 8 10", "15|integer", "", "15|integer", ""},
+            {"x = 1\r\ny = // q\r\n/ 0\r\ny",
+             "2 6 7", "", "9行目 : ゼロ除算エラー", "", "9行目 : ゼロ除算エラー"},
+            {"x = 1\r\ny = // q\r\n+ nope\r\ny",
+             "2 6 7", "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+            {"for k = 1 to 2\r\ny = // q\r\n& k\r\nnext\r\ny",
+             "2 6 6 6 7 9 7 9 7 10", "212|string", "", "212|string", ""},
+            {"x = 2\r\nif 1 then y = // q\r\n^ 3\r\ny",
+             "2 6 7 7 9", "8|double", "", "8|double", ""},
+            {"sub f(a As Variant)\r\nx = a\r\ny = // q\r\n& c\r\nreturn y\r\nend sub\r\nr = f(5)\r\nr",
+             "2 6 12 7 8 10 10 13", "50|string", "", "50|string", ""},
+    });
+}
+
+// "return // q": what is held is cleared first, so alone it returns no value; an operator
+// below goes on from that
+TEST(CommentAsValueRun, ReturnsOfAComment)
+{
+    runRows({
+            {"x = 1\r\nreturn // q\r\nx = 5\r\nx",
+             "2 6 7 7", "|error", "", "|error", ""},
+            {"return // q\r\n+ 1",
+             "2 6 6", "1|double", "", "1|double", ""},
+            {"x = 'a'\r\nif 1 then\r\nreturn //\r\nend\r\nx",
+             "2 6 7 8 8", "|error", "", "|error", ""},
+            {"sub f(a As Variant)\r\nx = a\r\nreturn // q\r\nend sub\r\nr = f(5) & 'e'\r\nr",
+             "2 6 10 7 8 8 11", "e|string", "", "e|string", ""},
+            {"sub f(a As Variant)\r\nif a then\r\nreturn // q\r\n& 'r'\r\nend\r\nreturn 7\r\nend sub\r\nr = f(1) & f(0)\r\nr & c",
+             "2 6 13 7 8 8 7 8 8 11 11 14", "r70|string", "", "r70|string", ""},
+            {"for i = 1 to 2\r\nreturn // q\r\n* 3\r\nnext\r\ni",
+             "2 6 6 6 7 7", "0|double", "", "0|double", ""},
+            {"return // q\r\n/ 0",
+             "2 6 6", "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+    });
+}
+
+// the deepest the value still reads and one deeper, by ifs taken around it: the nesting fails
+// on the comment's line, a return's a level sooner
+TEST(CommentAsValueRun, NearTheNestingLimit)
+{
+    runFitsAndPast(deepTaken(398, "y = // q"), deepTaken(399, "y = // q"), "1|integer",
+                   "406行目 : エラー：式の入れ子が深すぎます");
+    runFitsAndPast(deepTaken(398, "y =\r\n\r\n// q"), deepTaken(399, "y =\r\n\r\n// q"), "1|integer",
+                   "408行目 : エラー：式の入れ子が深すぎます");
+    runFitsAndPast(deepTaken(398, "y =\r\n// q\r\n\r\n- 1"), deepTaken(399, "y =\r\n// q\r\n\r\n- 1"), "0|double",
+                   "407行目 : エラー：式の入れ子が深すぎます");
+    runFitsAndPast(deepTaken(397, "return // q"), deepTaken(398, "return // q"), "|error",
+                   "405行目 : エラー：式の入れ子が深すぎます");
+    runFitsAndPast(deepTaken(397, "return // q\r\n+ 1"), deepTaken(398, "return // q\r\n+ 1"), "1|double",
+                   "405行目 : エラー：式の入れ子が深すぎます");
 }
