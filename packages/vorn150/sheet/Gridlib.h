@@ -124,6 +124,7 @@ public:
     void setvar(const QString& name, const TSymbol* value);
     void assignEntry(TSymbol* e, const TSymbol* value); // what setvar writes into an entry it found
     void declareFromCurrent(const QString& name); // a new variable holding current, as an assignment makes it
+    void assignToTarget(TSymbol* target, const TSymbol& ctx, const QString& name); // an assignment's end, in ctx
     void checkArgument(const TSymbol& fn, TSymbolType T, TSymbol& slot);
     void setvars(const QString& name, const QString& s);
     void setvard(const QString& name, double d);

@@ -122,14 +122,6 @@ bool TGridCalc::compiledCommentValue()
         putBack();
         return false;
     }
-    context = ctx;
-    if (e) {
-        current.name = e->name;
-        savesym(e);
-        return true;
-    }
-    if (ctx.owner != this)
-        error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
-    declareFromCurrent(name);
+    assignToTarget(e, ctx, name);
     return true;
 }

@@ -477,15 +477,7 @@ bool TGridCalc::compiledHashHeld()
             else
                 gscFresh(current, std::move(r));
         }
-        context = ctx;
-        if (e) {
-            current.name = e->name;
-            savesym(e);
-            return true;
-        }
-        if (ctx.owner != this)
-            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
-        declareFromCurrent(name);
+        assignToTarget(e, ctx, name);
         return true;
     }
     if (!h.ok) {
@@ -685,14 +677,6 @@ bool TGridCalc::compiledHashHeld()
             getsymbol();
         }
     }
-    context = ctx;
-    if (e) {
-        current.name = e->name;
-        savesym(e);
-        return true;
-    }
-    if (ctx.owner != this)
-        error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
-    declareFromCurrent(name);
+    assignToTarget(e, ctx, name);
     return true;
 }

@@ -139,15 +139,7 @@ bool TGridCalc::signOverLinesAfterEquals()
                 gscFresh(current, std::move(v));
             }
         }
-        context = ctx;
-        if (e) {
-            current.name = e->name;
-            savesym(e);
-            return true;
-        }
-        if (ctx.owner != this)
-            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
-        declareFromCurrent(name);
+        assignToTarget(e, ctx, name);
         return true;
     };
     auto badNumber = [this](int at) -> bool {

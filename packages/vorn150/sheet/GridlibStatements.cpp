@@ -1245,15 +1245,7 @@ void TGridCalc::statement()
         expression();
         if (skip)
             return;
-        context = ctx;
-        if (target) {
-            current.name = target->name;
-            savesym(target);
-            return;
-        }
-        if (ctx.owner != this)
-            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
-        declareFromCurrent(name);
+        assignToTarget(target, ctx, name);
         return;
     }
     if (cls != stOperator) {
@@ -1354,6 +1346,19 @@ void TGridCalc::statement()
         }
     }
     expression();
+}
+
+void TGridCalc::assignToTarget(TSymbol* target, const TSymbol& ctx, const QString& name)
+{
+    context = ctx;
+    if (target) {
+        current.name = target->name;
+        savesym(target);
+        return;
+    }
+    if (ctx.owner != this)
+        error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+    declareFromCurrent(name);
 }
 
 void TGridCalc::declareFromCurrent(const QString& name)
