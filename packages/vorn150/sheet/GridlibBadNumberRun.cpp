@@ -60,19 +60,8 @@ struct TGridCalc::BadNumberScan {
             ++lines;
             p = u.tokenAt(p).end;
         }
-        if (atEnd())
-            return Scan::On;
-        const GscToken& t = tok();
-        if (t.kind == GscToken::BadNumber) {
-            bad = p;
-            return Scan::Failed;
-        }
-        if (t.kind == GscToken::Hash && t.end < n && u.tokenAt(t.end).end > t.end
-            && u.tokenAt(t.end).kind == GscToken::BadNumber) {
-            bad = t.end;
-            return Scan::Failed;
-        }
-        return Scan::On;
+        bad = gscode::badNumberRead(u, p);
+        return bad >= 0 ? Scan::Failed : Scan::On;
     }
     Scan next() { return at(tok().end); }
 

@@ -724,6 +724,37 @@ inline int readOnAfter(GscUnit& u, const GscToken& t)
     return t.end;
 }
 
+// A "#" whose symbol passed over is over (no number) reads the text's end: nothing after it
+// but an empty symbol.
+inline bool hashReadsToEnd(GscUnit& u, const GscToken& over)
+{
+    const int n = int(u.text.size());
+    if (over.type == stNumber)
+        return false;
+    if (over.end >= n)
+        return true;
+    const GscToken& last = u.tokenAt(over.end);
+    return last.sym.isEmpty() && last.end >= n;
+}
+
+// The number that is none the symbol at p fails on as it is read: p itself, or the one a "#"
+// there passes over ("#."); -1: none.
+inline int badNumberRead(GscUnit& u, int p)
+{
+    const int n = int(u.text.size());
+    if (p < 0 || p >= n)
+        return -1;
+    const GscToken& t = u.tokenAt(p);
+    if (t.end <= p)
+        return -1;
+    if (t.kind == GscToken::BadNumber)
+        return p;
+    return t.kind == GscToken::Hash && t.end < n && u.tokenAt(t.end).end > t.end
+            && u.tokenAt(t.end).kind == GscToken::BadNumber
+        ? t.end
+        : -1;
+}
+
 // The operand of an and, or or xor whose value the reader holds after it: the right one, unless
 // that is a comment (a sign or not on it) standing for the left one, which the reader still holds.
 inline int heldSide(const GscExpr& x, const GscNode& n)

@@ -1659,16 +1659,7 @@ public:
         return lit >= 0 && (t.kind == GscToken::Number || t.kind == GscToken::String);
     }
     // the symbol a "#" passes over (no number) is the last but an empty one
-    bool hashReadsToEnd(const GscToken& over) const
-    {
-        const int n = int(unit.text.size());
-        if (over.type == stNumber)
-            return false;
-        if (over.end >= n)
-            return true;
-        const GscToken& last = unit.tokenAt(over.end);
-        return last.sym.isEmpty() && last.end >= n;
-    }
+    bool hashReadsToEnd(const GscToken& over) const { return gscode::hashReadsToEnd(unit, over); }
     // a word closing a list at p: "end" or "else" (a loop's word is left to the reader's loops)
     bool closingWordAt(int p) const
     {

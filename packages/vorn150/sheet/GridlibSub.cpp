@@ -523,20 +523,7 @@ struct TGridCalc::SubRun {
     };
 
     // the symbol at p, read, fails as a bad number ("1.2.3", "#.")
-    bool badNumberAt(int p)
-    {
-        GscUnit& u = c.unit();
-        const int n = int(c.text.size());
-        if (p < 0 || p >= n)
-            return false;
-        const GscToken& t = u.tokenAt(p);
-        if (t.end <= p)
-            return false;
-        if (t.kind == GscToken::BadNumber)
-            return true;
-        return t.kind == GscToken::Hash && t.end < n && u.tokenAt(t.end).end > t.end
-            && u.tokenAt(t.end).kind == GscToken::BadNumber;
-    }
+    bool badNumberAt(int p) { return gscode::badNumberRead(c.unit(), p) >= 0; }
 
     PassEnd readerAt(int at, int line)
     {

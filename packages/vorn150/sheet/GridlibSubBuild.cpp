@@ -2561,15 +2561,7 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         if (t.kind != GscToken::Hash)
             return false;
-        if (t.end >= n)
-            return true;
-        const GscToken& over = u.tokenAt(t.end);
-        if (over.type == stNumber)
-            return false;
-        if (over.end >= n)
-            return true;
-        const GscToken& last = u.tokenAt(over.end);
-        return last.sym.isEmpty() && last.end >= n;
+        return t.end >= n || gscode::hashReadsToEnd(u, u.tokenAt(t.end));
     }
     // "#\r\nend sub" ending a Sub's text: the "#" reads the line end raw, then the "end" the body
     // ends at, as the reader reads it (the "#" the list's end, nothing after it read compiled)
@@ -4411,16 +4403,11 @@ struct TGridCalc::SubBuild::Builder {
     // stays compiled
     bool badNumberRun(Stmt& st)
     {
-        const int from = st.from, fromLines = st.fromLines, at = st.at, atLines = st.lines;
         int lines = 0;
-        const int bad = c.badNumberReachedAt(at, lines);
+        const int bad = c.badNumberReachedAt(st.at, lines);
         if (bad < 0)
             return false;
-        st = Stmt();
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = atLines;
+        clearedAt(st, st.at, st.lines);
         byReader(st, lineRest(bad), -1);
         st.spanLines = lines;
         return true;
@@ -4429,16 +4416,11 @@ struct TGridCalc::SubBuild::Builder {
     // read skipped, the reader's too
     bool dotAtTextEnd(Stmt& st)
     {
-        const int from = st.from, fromLines = st.fromLines;
-        int at = from, atLines = fromLines, end = 0, lines = 0;
+        int at = st.from, atLines = st.fromLines, end = 0, lines = 0;
         skipLines(at, atLines);
         if (!gscDotAtTextEnd(u, at, &TGridCalc::keywordOf, &c, end, lines))
             return false;
-        st = Stmt();
-        st.from = from;
-        st.fromLines = fromLines;
-        st.at = at;
-        st.lines = atLines;
+        clearedAt(st, at, atLines);
         byReader(st, end, -1);
         st.spanLines = lines;
         st.formsTake = true;
